@@ -116,6 +116,11 @@ void RoutineScheduler::StopOwner(const Component* owner) {
   }
 }
 
+// A routine whose owner was destroyed this frame does not run again.
+bool RoutineScheduler::OwnerLeaving(const RoutineState& s) {
+  return s.owner != nullptr && s.owner->GetNode().IsDestroyPending();
+}
+
 bool RoutineScheduler::IsReady(const RoutineState& s) const {
   switch (s.wait) {
     case RoutineWait::None:
@@ -140,7 +145,7 @@ void RoutineScheduler::ResumeReady(bool endOfFrame) {
   // Decide who is ready before resuming anyone: a resumed routine may start or stop others.
   std::vector<std::shared_ptr<RoutineState>> ready;
   for (const auto& s : m_states) {
-    if (s->finished || s->killed) {
+    if (s->finished || s->killed || OwnerLeaving(*s)) {
       continue;
     }
     const bool isReady = endOfFrame ? s->wait == RoutineWait::EndOfFrame : IsReady(*s);
@@ -149,7 +154,7 @@ void RoutineScheduler::ResumeReady(bool endOfFrame) {
     }
   }
   for (const auto& s : ready) {
-    if (!s->finished && !s->killed) {
+    if (!s->finished && !s->killed && !OwnerLeaving(*s)) {
       Resume(s);
     }
   }

@@ -172,6 +172,7 @@ class RoutineScheduler {
 
  private:
   bool IsReady(const RoutineState& s) const;
+  static bool OwnerLeaving(const RoutineState& s);
   void ResumeReady(bool endOfFrame);
   void Resume(const std::shared_ptr<RoutineState>& state);
 
