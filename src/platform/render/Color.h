@@ -14,7 +14,10 @@ struct Color {
   friend bool operator==(Color, Color) = default;
 
   // Alpha multiplied by a factor in 0..1 (panel opacity, fades).
-  Color WithAlpha(float factor) const;
+  Color WithAlpha(float factor) const {
+    const float clamped = factor < 0.0f ? 0.0f : (factor > 1.0f ? 1.0f : factor);
+    return {r, g, b, static_cast<std::uint8_t>(static_cast<float>(a) * clamped + 0.5f)};
+  }
 };
 
 inline constexpr Color kWhite{255, 255, 255, 255};

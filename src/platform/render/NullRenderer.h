@@ -17,9 +17,6 @@ class NullRenderer final : public Renderer {
   std::unique_ptr<Texture> CreateTarget(int width, int height) override;
   // Keeps the image's size only; its pixels may be left out.
   std::unique_ptr<Texture> CreateTexture(const Image& image) override;
-  using Renderer::ReadPixels;
-  // Transparent pixels of the area's size.
-  Image ReadPixels(const RectI& area) override;
 
  private:
   void DoClear(Color) override {}
@@ -27,6 +24,8 @@ class NullRenderer final : public Renderer {
   void DoFillRect(const RectF&, Color) override {}
   void DoSetClip(const std::optional<RectI>&) override {}
   void DoSetTarget(Texture*) override {}
+  // Transparent pixels of the area's size.
+  Image DoReadPixels(const RectI& area) override;
 
   SizeI m_outputSize;
 };

@@ -77,7 +77,7 @@ class Renderer {
   virtual std::unique_ptr<Texture> CreateTexture(const Image& image) = 0;
   // Pixels of the current target as RGBA8; the whole target, or an area of it (clamped).
   Image ReadPixels();
-  virtual Image ReadPixels(const RectI& area) = 0;
+  Image ReadPixels(const RectI& area);
 
   // Draw calls sent to the back end since the last reset (textures, fills; 9-slices count pieces).
   int DrawCalls() const { return m_drawCalls; }
@@ -97,6 +97,8 @@ class Renderer {
   // nullopt: no clipping. The rect is already intersected and rounded to pixels.
   virtual void DoSetClip(const std::optional<RectI>& clip) = 0;
   virtual void DoSetTarget(Texture* target) = 0;
+  // The area lies inside the current target and is not empty.
+  virtual Image DoReadPixels(const RectI& area) = 0;
 
  private:
   std::vector<RectF>& Clips() { return m_target != nullptr ? m_targetClips : m_screenClips; }

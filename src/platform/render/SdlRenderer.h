@@ -15,8 +15,6 @@ class SdlRenderer : public Renderer {
   SizeI OutputSize() const override;
   std::unique_ptr<Texture> CreateTarget(int width, int height) override;
   std::unique_ptr<Texture> CreateTexture(const Image& image) override;
-  using Renderer::ReadPixels;
-  Image ReadPixels(const RectI& area) override;
 
   struct Device;  // the SDL objects (renderer, and its window or surface)
 
@@ -32,6 +30,7 @@ class SdlRenderer : public Renderer {
   void DoFillRect(const RectF& rect, Color color) override;
   void DoSetClip(const std::optional<RectI>& clip) override;
   void DoSetTarget(Texture* target) override;
+  Image DoReadPixels(const RectI& area) override;
 
   std::unique_ptr<Device> m_device;
 };

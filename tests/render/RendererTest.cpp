@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "PixelTesting.h"
+#include "platform/engine/Log.h"
+#include "platform/render/NullRenderer.h"
+
+namespace cv {
+namespace {
+
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kGreen{0, 255, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+
+TEST(SoftwareRenderer, FillsAndBlendsRectangles) {
+  auto renderer = MakeSoftware();
+  renderer->BeginFrame(kBlack);
+  renderer->FillRect({10, 10, 20, 20}, kRed);
+  renderer->FillRect({20, 20, 20, 20}, {0, 0, 255, 128});
+  renderer->EndFrame();
+  const Image image = renderer->ReadPixels();
+  ASSERT_EQ(image.width, 64);
+  ASSERT_EQ(image.height, 64);
+  EXPECT_TRUE(Near(image.At(5, 5), kBlack));
+  EXPECT_TRUE(Near(image.At(15, 15), kRed));
+  EXPECT_TRUE(Near(image.At(25, 25), {127, 0, 128, 255}));  // half blue over red
+  EXPECT_TRUE(Near(image.At(35, 35), {0, 0, 128, 255}));    // half blue over black
+  EXPECT_EQ(renderer->DrawCalls(), 2);
+}
+
+TEST(SoftwareRenderer, DrawsTexturesWithTintFlipAndSourceRect) {
+  auto renderer = MakeSoftware();
+  Image picture = Image::Filled(2, 1, kRed);
+  picture.Set(1, 0, kBlue);
+  const auto texture = renderer->CreateTexture(picture);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Width(), 2);
+
+  renderer->BeginFrame(kBlack);
+  renderer->DrawTexture(*texture, {}, {0, 0, 20, 10});
+  DrawOptions flipped;
+  flipped.flip = Flip::Horizontal;
+  renderer->DrawTexture(*texture, {}, {0, 20, 20, 10}, flipped);
+  DrawOptions tinted;
+  tinted.tint = {255, 255, 255, 128};
+  renderer->DrawTexture(*texture, {1, 0, 1, 1}, {40, 0, 10, 10}, tinted);  // the blue pixel only
+  const Image image = renderer->ReadPixels();
+
+  EXPECT_TRUE(Near(image.At(2, 5), kRed));
+  EXPECT_TRUE(Near(image.At(17, 5), kBlue));
+  EXPECT_TRUE(Near(image.At(2, 25), kBlue));
+  EXPECT_TRUE(Near(image.At(17, 25), kRed));
+  EXPECT_TRUE(Near(image.At(45, 5), {0, 0, 128, 255}));
+}
+
+TEST(SoftwareRenderer, ClipStackIntersectsAndRestores) {
+  auto renderer = MakeSoftware();
+  renderer->BeginFrame(kBlack);
+  renderer->PushClip({0, 0, 32, 64});
+  renderer->PushClip({16, 0, 48, 32});  // effective: x 16..32, y 0..32
+  renderer->FillRect({0, 0, 64, 64}, kRed);
+  ASSERT_TRUE(renderer->CurrentClip().has_value());
+  EXPECT_EQ(*renderer->CurrentClip(), (RectF{16, 0, 16, 32}));
+  renderer->PopClip();                  // back to the left half
+  renderer->FillRect({0, 40, 64, 10}, kGreen);
+  renderer->PushClip({100, 100, 5, 5});  // outside everything: nothing drawn or counted
+  const int calls = renderer->DrawCalls();
+  renderer->FillRect({0, 0, 64, 64}, kBlue);
+  EXPECT_EQ(renderer->DrawCalls(), calls);
+  renderer->PopClip();
+  renderer->PopClip();
+  EXPECT_FALSE(renderer->CurrentClip().has_value());
+  const Image image = renderer->ReadPixels();
+
+  EXPECT_TRUE(Near(image.At(20, 10), kRed));
+  EXPECT_TRUE(Near(image.At(10, 10), kBlack));
+  EXPECT_TRUE(Near(image.At(40, 10), kBlack));
+  EXPECT_TRUE(Near(image.At(20, 35), kBlack));
+  EXPECT_TRUE(Near(image.At(10, 45), kGreen));
+  EXPECT_TRUE(Near(image.At(40, 45), kBlack));
+}
+
+TEST(SoftwareRenderer, RenderTargetRoundTrip) {
+  auto renderer = MakeSoftware();
+  const auto target = renderer->CreateTarget(16, 8);
+  ASSERT_NE(target, nullptr);
+  renderer->BeginFrame(kBlack);
+  renderer->PushClip({0, 0, 10, 10});  // the screen's clip must not leak into the target
+  renderer->SetTarget(target.get());
+  EXPECT_FALSE(renderer->CurrentClip().has_value());
+  renderer->Clear(kTransparent);
+  renderer->FillRect({0, 0, 8, 8}, kGreen);
+  const Image inside = renderer->ReadPixels();
+  ASSERT_EQ(inside.width, 16);
+  ASSERT_EQ(inside.height, 8);
+  EXPECT_TRUE(Near(inside.At(4, 4), kGreen));
+  EXPECT_EQ(inside.At(12, 4).a, 0);
+
+  renderer->SetTarget(nullptr);
+  ASSERT_TRUE(renderer->CurrentClip().has_value());
+  renderer->PopClip();
+  renderer->DrawTexture(*target, {}, {32, 32, 32, 16});
+  const Image screen = renderer->ReadPixels({32, 32, 100, 100});  // clamped to the screen
+  ASSERT_EQ(screen.width, 32);
+  ASSERT_EQ(screen.height, 32);
+  EXPECT_TRUE(Near(screen.At(5, 5), kGreen));
+  EXPECT_TRUE(Near(screen.At(25, 5), kBlack));  // transparent half of the target
+}
+
+TEST(SoftwareRenderer, RefusesPlainTexturesAsTargetsAndBadImages) {
+  auto renderer = MakeSoftware();
+  const auto texture = renderer->CreateTexture(Image::Filled(2, 2, kRed));
+  LogCapture log;
+  renderer->SetTarget(texture.get());
+  EXPECT_EQ(renderer->CurrentTarget(), nullptr);
+  EXPECT_EQ(renderer->CreateTexture(Image{3, 3, {1, 2, 3}}), nullptr);
+  EXPECT_EQ(renderer->CreateTarget(0, 5), nullptr);
+  EXPECT_TRUE(log.Contains("CreateTarget"));
+  EXPECT_TRUE(log.Contains("3 x 3"));
+}
+
+TEST(SoftwareRenderer, TextureOutlivingItsRendererIsHarmless) {
+  auto renderer = MakeSoftware();
+  auto texture = renderer->CreateTexture(Image::Filled(2, 2, kRed));
+  renderer.reset();
+  EXPECT_EQ(texture->Width(), 2);
+  texture.reset();  // must not touch the destroyed SDL renderer (ASan would tell)
+}
+
+TEST(NullRenderer, KeepsSizesAndCountsDrawCalls) {
+  NullRenderer renderer({720, 1280});
+  const auto texture = renderer.CreateTexture(Image{30, 20, {}});
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Width(), 30);
+  EXPECT_EQ(texture->Height(), 20);
+  renderer.BeginFrame(kBlack);
+  renderer.DrawTexture(*texture, {}, {0, 0, 30, 20});
+  renderer.DrawNineSlice(*texture, {5, 5, 5, 5}, {0, 0, 100, 100});
+  renderer.FillRect({0, 0, 0, 10}, kRed);  // empty: not a draw call
+  renderer.EndFrame();
+  EXPECT_EQ(renderer.DrawCalls(), 10);
+  const Image pixels = renderer.ReadPixels({0, 0, 8, 4});
+  EXPECT_EQ(pixels.width, 8);
+  EXPECT_EQ(pixels.rgba.size(), 8u * 4u * 4u);
+}
+
+}  // namespace
+}  // namespace cv
