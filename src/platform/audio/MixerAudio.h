@@ -19,7 +19,7 @@ class MixerAudio final : public AudioDevice {
   void StopMusic() override;
   bool IsMusicPlaying() const override;
   void SetMusicVolume(float volume) override;
-  void PlayEffect(std::string_view clipName, float volume, float pitch) override;
+  void PlayEffect(std::string_view clipName, float volume = 1.0f, float pitch = 1.0f) override;
   void StopEffects() override;
   bool Preload(std::string_view clipName) override;
 

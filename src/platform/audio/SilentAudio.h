@@ -30,7 +30,7 @@ class SilentAudio final : public AudioDevice {
   void SetMusicVolume(float volume) override;
   float MusicVolume() const { return m_musicVolume; }
 
-  void PlayEffect(std::string_view clipName, float volume, float pitch) override;
+  void PlayEffect(std::string_view clipName, float volume = 1.0f, float pitch = 1.0f) override;
   void StopEffects() override {}
   bool Preload(std::string_view) override { return true; }
 
