@@ -161,7 +161,7 @@ class CategorySetting:
     anchor: tuple     # where the change effect plays, on the 360 x 640 doll canvas (y down)
 
 
-# Tabs run face first, then clothes, accessories, extras and the backgrounds last.
+# Tabs run hair and face first, then clothes, accessories, extras and the backgrounds last.
 CATEGORY_SETTINGS = {
     0: CategorySetting(80, -1, (180, 300)),
     1: CategorySetting(60, -1, (180, 140)),

@@ -42,7 +42,7 @@ SHOP = [
               "qv2024_1000n", "1,200원", "$0.99"),
     ShopOffer(1, JEWEL_TAB, "보석 10,000개", "10,000 Jewels", 12000, GIVES_JEWELS, 10000,
               "qv2024_10000n", "12,000원", "$9.99"),
-    ShopOffer(2, JEWEL_TAB, "무료 횟수 팩", "Free Try Pack", 3300, GIVES_TRIES, 100,
+    ShopOffer(2, JEWEL_TAB, "코디 횟수 충전 팩", "Free Try Pack", 3300, GIVES_TRIES, 100,
               "qv2024_random1", "3,300원", "$2.99"),
     ShopOffer(3, ITEM_TAB, "스타터 팩", "Starter Pack", 5500, STARTER_PACK, 3000,
               "qv2024_starterpackn", "5,500원", "$4.99"),
