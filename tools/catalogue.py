@@ -570,31 +570,18 @@ for _source, _partner in PAIRS:
 PARTNER = dict(PAIRS)
 
 
-def _make(slot, number, style_name, colour_key, offer, update, named):
-    colour = COLOURS[colour_key]
+def _item(slot, number, name, style, colour_key, offer, update, shown=True):
     index = slot * 1000 + number
     partner = PARTNER.get(slot)
     return Item(
-        index=index, category=slot,
-        name=named.format(colour=colour.name, style=style_name),
-        style=STYLES[slot].index(style_name), colour=colour.hex, colour_key=colour_key,
+        index=index, category=slot, name=name, style=style,
+        colour=COLOURS[colour_key].hex, colour_key=colour_key,
         resource=f"item_{index}", icon=f"icon_{index}",
-        buy_type=offer.buy_type, price=offer.price, points=points(offer),
+        buy_type=offer.buy_type, price=offer.price,
+        points=points(offer) if shown else 0,  # unlisted items add nothing to the point total
         sub_category=subcategory_of(slot, colour_key), store=offer.store,
         match_item=partner * 1000 + number if partner is not None else -1,
-        shown=True, update=update)
-
-
-def _partner_of(item: Item) -> Item:
-    slot = PARTNER[item.category]
-    index = slot * 1000 + item.index % 1000
-    return Item(
-        index=index, category=slot, name=f"{item.name} ({SLOTS[slot].name_en})",
-        style=item.style, colour=item.colour, colour_key=item.colour_key,
-        resource=f"item_{index}", icon=f"icon_{index}",
-        buy_type=0, price=0, points=0,
-        sub_category=subcategory_of(slot, item.colour_key), store=0,
-        match_item=-1, shown=False, update=item.update)
+        shown=shown, update=update)
 
 
 def _build_items():
@@ -603,10 +590,14 @@ def _build_items():
         for number, entry in enumerate(sheet.entries, start=1):
             style_name, colour_key, offer = entry[:3]
             update = entry[3] if len(entry) > 3 else 0
-            item = _make(sheet.slot, number, style_name, colour_key, offer, update, sheet.named)
-            items.append(item)
-            if item.category in PARTNER:
-                items.append(_partner_of(item))
+            name = sheet.named.format(colour=COLOURS[colour_key].name, style=style_name)
+            style = STYLES[sheet.slot].index(style_name)
+            items.append(_item(sheet.slot, number, name, style, colour_key, offer, update))
+            if sheet.slot in PARTNER:
+                # Worn only through its source item, so it is free and never listed.
+                partner = PARTNER[sheet.slot]
+                items.append(_item(partner, number, f"{name} ({SLOTS[partner].name_en})", style,
+                                   colour_key, FREE, update, shown=False))
     # Table positions are save data (ownership is stored per row), so an update only appends.
     return sorted(items, key=lambda i: (i.update, i.category, i.index))
 
@@ -630,7 +621,7 @@ DEFAULT_ITEMS = _default_items()  # slot -> item id, -1 for none
 
 
 def find_item(slot: int, style: str, colour: str) -> Optional[Item]:
-    """The item of a slot drawn in this style and colour (the first one, in entry order)."""
+    """The item of a slot drawn in this style and colour (the first in table order)."""
     for item in ITEMS:
         if item.category == slot and STYLES[slot][item.style] == style and item.colour_key == colour:
             return item
