@@ -3,6 +3,7 @@
 #include "PixelTesting.h"
 #include "platform/engine/Log.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/WindowRenderer.h"
 
 namespace cv {
 namespace {
@@ -43,6 +44,9 @@ TEST(SoftwareRenderer, DrawsTexturesWithTintFlipAndSourceRect) {
   DrawOptions tinted;
   tinted.tint = {255, 255, 255, 128};
   renderer->DrawTexture(*texture, {1, 0, 1, 1}, {40, 0, 10, 10}, tinted);  // the blue pixel only
+  DrawOptions turned;
+  turned.rotation = 180.0f;
+  renderer->DrawTexture(*texture, {}, {0, 40, 20, 10}, turned);
   const Image image = renderer->ReadPixels();
 
   EXPECT_TRUE(Near(image.At(2, 5), kRed));
@@ -50,6 +54,8 @@ TEST(SoftwareRenderer, DrawsTexturesWithTintFlipAndSourceRect) {
   EXPECT_TRUE(Near(image.At(2, 25), kBlue));
   EXPECT_TRUE(Near(image.At(17, 25), kRed));
   EXPECT_TRUE(Near(image.At(45, 5), {0, 0, 128, 255}));
+  EXPECT_TRUE(Near(image.At(2, 45), kBlue));
+  EXPECT_TRUE(Near(image.At(17, 45), kRed));
 }
 
 TEST(SoftwareRenderer, ClipStackIntersectsAndRestores) {
@@ -106,6 +112,41 @@ TEST(SoftwareRenderer, RenderTargetRoundTrip) {
   EXPECT_TRUE(Near(screen.At(25, 5), kBlack));  // transparent half of the target
 }
 
+// The screen is drawn by our own loops, render targets by SDL: the same drawing must match.
+TEST(SoftwareRenderer, ScreenAndRenderTargetDrawTheSame) {
+  auto renderer = MakeSoftware(16, 16);
+  Image picture = Image::Filled(8, 8, kTransparent);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      picture.Set(x, y, {static_cast<std::uint8_t>(x * 32), 200, static_cast<std::uint8_t>(y * 32),
+                         static_cast<std::uint8_t>(40 + x * 25)});
+    }
+  }
+  const auto texture = renderer->CreateTexture(picture);
+  const auto target = renderer->CreateTarget(16, 16);
+  ASSERT_NE(target, nullptr);
+  const auto draw = [&] {
+    renderer->Clear({30, 60, 90, 255});
+    renderer->FillRect({0, 0, 16, 4}, {255, 0, 0, 100});
+    DrawOptions tinted;
+    tinted.tint = {255, 128, 255, 200};
+    renderer->DrawTexture(*texture, {}, {2, 2, 8, 8}, tinted);
+    renderer->DrawTexture(*texture, {}, {8, 8, 8, 8});
+  };
+  renderer->BeginFrame(kBlack);
+  draw();
+  const Image screen = renderer->ReadPixels();
+  renderer->SetTarget(target.get());
+  draw();
+  const Image offscreen = renderer->ReadPixels();
+  ASSERT_EQ(screen.rgba.size(), offscreen.rgba.size());
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      EXPECT_TRUE(Near(screen.At(x, y), offscreen.At(x, y), 3)) << "at " << x << ", " << y;
+    }
+  }
+}
+
 TEST(SoftwareRenderer, RefusesPlainTexturesAsTargetsAndBadImages) {
   auto renderer = MakeSoftware();
   const auto texture = renderer->CreateTexture(Image::Filled(2, 2, kRed));
@@ -141,6 +182,30 @@ TEST(NullRenderer, KeepsSizesAndCountsDrawCalls) {
   const Image pixels = renderer.ReadPixels({0, 0, 8, 4});
   EXPECT_EQ(pixels.width, 8);
   EXPECT_EQ(pixels.rgba.size(), 8u * 4u * 4u);
+}
+
+TEST(WindowRenderer, DrawsAndPresentsOnAWindow) {
+  WindowOptions options;
+  options.width = 90;
+  options.height = 160;
+  options.vsync = false;
+  auto renderer = WindowRenderer::Create(options);
+  if (!renderer) {
+    GTEST_SKIP() << "no SDL video driver (the tests set SDL_VIDEODRIVER=dummy)";
+  }
+  EXPECT_EQ(renderer->WindowSize(), (SizeI{90, 160}));
+  const SizeI screen = renderer->OutputSize();
+  EXPECT_GT(screen.w, 0);
+  const auto target = renderer->CreateTarget(8, 8);
+  ASSERT_NE(target, nullptr);
+  renderer->BeginFrame(kBlack);
+  renderer->SetTarget(target.get());
+  EXPECT_EQ(renderer->OutputSize(), screen);  // the screen's, whatever the target
+  renderer->Clear(kRed);
+  renderer->SetTarget(nullptr);
+  renderer->DrawTexture(*target, {}, {0, 0, 8, 8});
+  EXPECT_TRUE(Near(renderer->ReadPixels({0, 0, 4, 4}).At(1, 1), kRed));
+  renderer->EndFrame();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 
+#include "platform/render/CpuBlit.h"
 #include "platform/render/SdlPtr.h"
 #include "platform/render/SdlRenderer.h"
 
@@ -37,8 +39,12 @@ class SdlTexture final : public Texture {
 
   SDL_Texture* Get() const { return m_texture; }
   SDL_Renderer* Owner() const { return m_owner; }
+  // Null unless the renderer keeps CPU pixels.
+  const CpuPicture* Picture() const { return m_picture.get(); }
+  void SetPicture(std::unique_ptr<CpuPicture> picture) { m_picture = std::move(picture); }
 
  private:
+  std::unique_ptr<CpuPicture> m_picture;
   SDL_Texture* m_texture;  // owned while m_alive holds
   SDL_Renderer* m_owner;
   std::weak_ptr<const bool> m_alive;

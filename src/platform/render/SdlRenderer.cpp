@@ -70,14 +70,25 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
     LogSdlError("cannot wrap the image in a surface");
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_device->renderer.get(), surface.get());
+  // ARGB8888 matches the software back end's surface, which keeps SDL on its fast blitters; GPU
+  // renderers take it as well.
+  const SdlPtr<SDL_Surface> argb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) {
+    LogSdlError("cannot convert the image");
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_device->renderer.get(), argb.get());
   if (texture == nullptr) {
     LogSdlError("cannot create a texture");
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_unique<SdlTexture>(*m_device, texture, image.width, image.height, false);
+  auto result = std::make_unique<SdlTexture>(*m_device, texture, image.width, image.height, false);
+  if (KeepsCpuPixels()) {
+    result->SetPicture(std::make_unique<CpuPicture>(image));
+  }
+  return result;
 }
 
 void SdlRenderer::DoPresent() { SDL_RenderPresent(m_device->renderer.get()); }

@@ -21,8 +21,9 @@ class SdlRenderer : public Renderer {
  protected:
   explicit SdlRenderer(std::unique_ptr<Device> device);
   Device& GetDevice() const { return *m_device; }
+  // True: textures keep a CPU copy of their pixels (the software back end draws most of them itself).
+  virtual bool KeepsCpuPixels() const { return false; }
 
- private:
   void DoPresent() override;
   void DoClear(Color color) override;
   void DoDrawTexture(const Texture& texture, const RectF& src, const RectF& dst,
@@ -32,6 +33,7 @@ class SdlRenderer : public Renderer {
   void DoSetTarget(Texture* target) override;
   Image DoReadPixels(const RectI& area) override;
 
+ private:
   std::unique_ptr<Device> m_device;
 };
 
