@@ -12,25 +12,42 @@ namespace {
 
 Key ToKey(SDL_Scancode code) {
   switch (code) {
-    case SDL_SCANCODE_W: return Key::W;
-    case SDL_SCANCODE_A: return Key::A;
-    case SDL_SCANCODE_S: return Key::S;
-    case SDL_SCANCODE_D: return Key::D;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_W:
+      return Key::W;
+    case SDL_SCANCODE_A:
+      return Key::A;
+    case SDL_SCANCODE_S:
+      return Key::S;
+    case SDL_SCANCODE_D:
+      return Key::D;
+    case SDL_SCANCODE_UP:
+      return Key::Up;
+    case SDL_SCANCODE_DOWN:
+      return Key::Down;
+    case SDL_SCANCODE_LEFT:
+      return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+      return Key::Right;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::Enter;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape;  // Android's back button
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_DELETE: return Key::Delete;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_HOME: return Key::Home;
-    case SDL_SCANCODE_END: return Key::End;
-    default: break;
+    case SDL_SCANCODE_AC_BACK:
+      return Key::Escape;  // Android's back button
+    case SDL_SCANCODE_BACKSPACE:
+      return Key::Backspace;
+    case SDL_SCANCODE_DELETE:
+      return Key::Delete;
+    case SDL_SCANCODE_TAB:
+      return Key::Tab;
+    case SDL_SCANCODE_SPACE:
+      return Key::Space;
+    case SDL_SCANCODE_HOME:
+      return Key::Home;
+    case SDL_SCANCODE_END:
+      return Key::End;
+    default:
+      break;
   }
   if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
     return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
@@ -86,7 +103,8 @@ SdlInput::~SdlInput() {
 
 void SdlInput::StartTextInput(int x, int y, int width, int height) {
   const WindowScale scale = ScaleOf(SDL_GetKeyboardFocus());
-  SDL_Rect area{static_cast<int>(static_cast<float>(x) / scale.x), static_cast<int>(static_cast<float>(y) / scale.y),
+  SDL_Rect area{static_cast<int>(static_cast<float>(x) / scale.x),
+                static_cast<int>(static_cast<float>(y) / scale.y),
                 static_cast<int>(static_cast<float>(width) / scale.x),
                 static_cast<int>(static_cast<float>(height) / scale.y)};
   SDL_SetTextInputRect(&area);
@@ -141,7 +159,8 @@ void SdlInput::Collect(std::vector<InputEvent>& out) {
         const WindowScale scale = ScaleOf(WindowOf(event.button.windowID));
         const float x = static_cast<float>(event.button.x) * scale.x;
         const float y = static_cast<float>(event.button.y) * scale.y;
-        out.push_back(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(x, y) : InputEvent::PointerUp(x, y));
+        out.push_back(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(x, y)
+                                                        : InputEvent::PointerUp(x, y));
         break;
       }
       case SDL_MOUSEMOTION: {

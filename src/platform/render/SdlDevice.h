@@ -30,7 +30,10 @@ struct SdlRenderer::Device {
 class SdlTexture final : public Texture {
  public:
   SdlTexture(const SdlRenderer::Device& device, SDL_Texture* texture, int width, int height, bool isTarget)
-      : Texture(width, height, isTarget), m_texture(texture), m_owner(device.renderer.get()), m_alive(device.alive) {}
+      : Texture(width, height, isTarget),
+        m_texture(texture),
+        m_owner(device.renderer.get()),
+        m_alive(device.alive) {}
   ~SdlTexture() override {
     if (!m_alive.expired()) {
       SDL_DestroyTexture(m_texture);
@@ -38,7 +41,8 @@ class SdlTexture final : public Texture {
   }
 
   SDL_Texture* Get() const { return m_texture; }
-  SDL_Renderer* Owner() const { return m_owner; }
+  // The renderer that made it; null once that renderer is gone (its address may be reused).
+  SDL_Renderer* Owner() const { return m_alive.expired() ? nullptr : m_owner; }
   // Null unless the renderer keeps CPU pixels.
   const CpuPicture* Picture() const { return m_picture.get(); }
   void SetPicture(std::unique_ptr<CpuPicture> picture) { m_picture = std::move(picture); }

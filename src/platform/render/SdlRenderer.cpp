@@ -58,14 +58,14 @@ std::unique_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
 
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
   if (image.Empty() || !image.Valid()) {
-    Log::Error("Renderer: texture from an empty or inconsistent image (" + std::to_string(image.width) + " x " +
-               std::to_string(image.height) + ")");
+    Log::Error("Renderer: texture from an empty or inconsistent image (" + std::to_string(image.width) +
+               " x " + std::to_string(image.height) + ")");
     return nullptr;
   }
   // SDL only reads the pixels here, despite the non-const parameter.
-  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-      SDL_PIXELFORMAT_RGBA32));
+  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
+                                                                 image.width, image.height, 32,
+                                                                 image.width * 4, SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
     LogSdlError("cannot wrap the image in a surface");
     return nullptr;
@@ -121,8 +121,9 @@ void SdlRenderer::DoDrawTexture(const Texture& texture, const RectF& src, const 
     SDL_RenderCopyF(renderer, handle, &source, &target);
     return;
   }
-  const auto flip = static_cast<SDL_RendererFlip>((static_cast<unsigned>(options.flip) & 1u ? SDL_FLIP_HORIZONTAL : 0) |
-                                                  (static_cast<unsigned>(options.flip) & 2u ? SDL_FLIP_VERTICAL : 0));
+  const auto flip =
+      static_cast<SDL_RendererFlip>((static_cast<unsigned>(options.flip) & 1u ? SDL_FLIP_HORIZONTAL : 0) |
+                                    (static_cast<unsigned>(options.flip) & 2u ? SDL_FLIP_VERTICAL : 0));
   if (options.centre) {
     const SDL_FPoint centre{options.centre->x, options.centre->y};
     SDL_RenderCopyExF(renderer, handle, &source, &target, options.rotation, &centre, flip);
