@@ -11,6 +11,10 @@ CX = 180.0
 
 SW = 2.5  # outline width of body and garments
 
+# Arms hang over skirts and dress bodies but under every sleeve, so they are drawn on their own
+# sub-layers: bare arms at 20, top and dress sleeves at 21, coat panels at 19, coat sleeves at 23.
+ARMS_ORDER, SLEEVE_ORDER, COAT_PANEL_ORDER, COAT_SLEEVE_ORDER = 20, 21, 19, 23
+
 # Head
 HEAD_CY = 118.0
 HEAD_TOP = 50.0
@@ -35,8 +39,8 @@ LEG = [(157, 352, 25), (159, 400, 21), (161, 445, 15.5), (162, 480, 12.5), (162,
 KNEE_Y, ANKLE_Y, SOLE_Y = 480.0, 588.0, 618.0
 
 # Left arm spine, shoulder to wrist
-ARM = [(139, 222, 12), (131, 260, 10.5), (125, 300, 9), (120, 335, 8), (116, 366, 6.5)]
-HAND = (114.0, 380.0)
+ARM = [(139, 222, 12), (129, 260, 10.5), (120, 300, 9), (113, 335, 8), (108, 366, 6.5)]
+HAND = (105.0, 381.0)
 ELBOW_T = 0.5
 
 RIGHT_HAND = (2 * CX - HAND[0], HAND[1])
@@ -143,8 +147,13 @@ def ear_points(side=-1, pointed=False):
     return smooth_points(pts, 4)
 
 
-def body_layers(skin, style):
+BODY_STYLES = {"Skin": dict(ears="round"), "Elf Skin": dict(ears="pointed")}
+UNDERWEAR = "#f3e6ee"
+
+
+def body(kind, skin):
     """The bare doll in one skin tone, with simple underwear so that it is never undressed."""
+    pointed = BODY_STYLES[kind]["ears"] == "pointed"
     line = outline_of(skin)
     lay = Layer()
     legs = [leg(), mirror(leg())]
@@ -163,17 +172,17 @@ def body_layers(skin, style):
     for kx in (CX - 18, CX + 18):
         lay.line([(kx - 5, KNEE_Y), (kx + 5, KNEE_Y)], shade(skin, 0.2), 1.4)
     lay.poly([(CX - 11, 172), (CX + 11, 172), (CX + 11, 190), (CX, 196), (CX - 11, 190)], fill=shade(skin, 0.14))
-    # arms over the trunk
-    outlined(lay, [t.outline(end_cap=("round",), start_cap=("round",)) for t in arms] + hands, skin, SW, line)
+    arm_layer = Layer()
+    outlined(arm_layer, [t.outline(end_cap=("round",), start_cap=("round",)) for t in arms] + hands, skin, SW, line)
     for t in arms:
-        lay.poly(t.strip(0.4, 1.0, 0.05, 0.98), fill=shade(skin, 0.08))
-    underwear(lay, skin, style)
+        arm_layer.poly(t.strip(0.4, 1.0, 0.05, 0.98), fill=shade(skin, 0.08))
+    underwear(lay)
     # head last so the chin sits over the neck
-    outlined(lay, [head_outline()] + [ear_points(-1), ear_points(1)], skin, SW, line)
+    outlined(lay, [head_outline()] + [ear_points(-1, pointed), ear_points(1, pointed)], skin, SW, line)
     for side in (-1, 1):
         ex = CX + side * (HEAD_HW + 4)
         lay.line([(ex, EAR_Y - 6), (ex + side * 4, EAR_Y), (ex, EAR_Y + 6)], shade(skin, 0.3), 1.5)
-    return {"": lay}
+    return [("a", 0, lay), ("arms", ARMS_ORDER, arm_layer)]
 
 
 def neck_points():
@@ -193,11 +202,8 @@ def hand_points(side):
                           (hx - 3, hy + 13), (hx - 9, hy + 1)], 4)
 
 
-UNDERWEAR = ["#f4f1ee", "#f7d6e0", "#d8e9f5", "#e5dcf3", "#dff0e3", "#fbe8c8"]
-
-
-def underwear(lay, skin, style):
-    col = UNDERWEAR[style % len(UNDERWEAR)]
+def underwear(lay):
+    col = UNDERWEAR
     line = outline_of(col)
     top = torso(226, 262, 0.8)
     shorts = torso(322, CROTCH_Y + 2, 0.8)

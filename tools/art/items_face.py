@@ -6,7 +6,7 @@ in a translucent plum rather than a fixed colour.
 
 import math
 
-from .svg import Layer, Path, heart_path, star_points, shade, light, outline_of, smooth_points
+from .svg import Layer, Path, heart_path, star_points, shade, light, mix, outline_of, smooth_points
 from .doll import CX, EYE_Y, EYE_DX, BROW_Y, NOSE_Y, MOUTH_Y, CHEEK_Y
 
 INK = "#4a3448"
@@ -19,16 +19,32 @@ def _one(layer):
 
 # ---- face (nose and small marks) -----------------------------------------------------------
 
-FACE_STYLES = [
-    dict(nose="dot"), dict(nose="hook"), dict(nose="button"), dict(nose="dot", freckles=True),
-    dict(nose="hook", mole=(CX + 30, 170)), dict(nose="button", shine=True), dict(nose="tri"),
-    dict(nose="dot", dimples=True), dict(nose="hook", freckles=True), dict(nose="line", mole=(CX - 36, 142)),
-    dict(nose="button", dimples=True), dict(nose="line", shine=True),
-]
+FACE_STYLES = {
+    "Button Nose": dict(nose="button"),
+    "Soft Nose": dict(nose="hook"),
+    "Tiny Nose": dict(nose="dot"),
+    "Freckles": dict(nose="dot", freckles="dot"),
+    "Beauty Mark": dict(nose="hook", mole=(CX + 30, 170)),
+    "Dimples": dict(nose="dot", dimples=True),
+    "Pointed Nose": dict(nose="pointed"),
+    "Star Freckles": dict(nose="dot", freckles="star"),
+    "Heart Mole": dict(nose="dot", heart=(CX + 34, 140)),
+    "Bandage": dict(nose="dot", bandage=True),
+    "Cat Nose": dict(nose="tri", whiskers=True),
+    "Sparkle Freckles": dict(nose="button", freckles="sparkle"),
+    "Sleepy Face": dict(nose="line", sleepy=True),
+    "Snub Nose": dict(nose="snub", shine=True),
+    "Dot Nose": dict(nose="dot"),
+    "Shiny Nose": dict(nose="button", shine=True),
+    "Freckled Soft Nose": dict(nose="hook", freckles="dot"),
+    "Cheek Mole": dict(nose="line", mole=(CX - 36, 142)),
+    "Button Nose Dimples": dict(nose="button", dimples=True),
+    "Glossy Nose": dict(nose="line", shine=True),
+}
 
 
-def face(style, colour):
-    s = FACE_STYLES[style % len(FACE_STYLES)]
+def face(kind, colour):
+    s = FACE_STYLES[kind]
     lay = Layer()
     op = 0.45
     nose = s["nose"]
@@ -40,15 +56,40 @@ def face(style, colour):
         lay.ellipse(CX, NOSE_Y, 5, 3.5, fill=colour, opacity=0.5)
         lay.ellipse(CX - 1.5, NOSE_Y - 1, 1.8, 1.2, fill="#ffffff", opacity=0.8)
     elif nose == "tri":
-        lay.poly([(CX - 4, NOSE_Y - 2), (CX + 4, NOSE_Y - 2), (CX, NOSE_Y + 3)], fill=INK, opacity=op)
+        lay.poly([(CX - 4, NOSE_Y - 2), (CX + 4, NOSE_Y - 2), (CX, NOSE_Y + 3)], fill=colour, stroke=INK, sw=1)
+    elif nose == "pointed":
+        lay.line([(CX + 2, NOSE_Y - 10), (CX + 5, NOSE_Y + 2), (CX, NOSE_Y + 2)], INK, 1.8, op)
+    elif nose == "snub":
+        for side in SIDES:
+            lay.ellipse(CX + side * 2.6, NOSE_Y + 1, 1.4, 1.1, fill=INK, opacity=op)
+        lay.line([(CX - 4, NOSE_Y - 3), (CX, NOSE_Y - 5), (CX + 4, NOSE_Y - 3)], INK, 1.3, 0.3, smooth=True)
     else:
         lay.line([(CX - 3, NOSE_Y + 2), (CX + 3, NOSE_Y + 2)], INK, 1.8, op)
     if s.get("freckles"):
         for side in SIDES:
             for dx, dy in ((22, 0), (28, 4), (34, -1), (27, -5), (33, 6)):
-                lay.circle(CX + side * dx, CHEEK_Y - 4 + dy, 1.3, fill=shade(colour, 0.4), opacity=0.7)
+                x, y = CX + side * dx, CHEEK_Y - 4 + dy
+                if s["freckles"] == "dot":
+                    lay.circle(x, y, 1.3, fill=shade(colour, 0.2), opacity=0.7)
+                elif s["freckles"] == "star":
+                    lay.poly(star_points(x, y, 2.6, 1.1), fill=colour)
+                else:
+                    lay.poly(star_points(x, y, 2.8, 0.8, 4), fill=colour)
     if s.get("mole"):
         lay.circle(*s["mole"], 1.7, fill=INK, opacity=0.7)
+    if s.get("heart"):
+        lay.path(heart_path(*s["heart"], 2.6), fill=colour)
+    if s.get("bandage"):
+        lay.rect(CX - 11, NOSE_Y - 8, 22, 7, 3, fill=colour, stroke=shade(colour, 0.3), sw=1)
+        lay.rect(CX - 3, NOSE_Y - 7, 6, 5, 1, fill=shade(colour, 0.08))
+    if s.get("whiskers"):
+        for side in SIDES:
+            for dy in (-3, 3):
+                lay.line([(CX + side * 8, NOSE_Y + 4 + dy * 0.3), (CX + side * 20, NOSE_Y + 3 + dy)], INK, 1.2, 0.35)
+    if s.get("sleepy"):
+        for side in SIDES:
+            ex = CX + side * EYE_DX
+            lay.line([(ex - 8, EYE_Y + 14), (ex, EYE_Y + 16), (ex + 8, EYE_Y + 14)], INK, 1.2, 0.3, smooth=True)
     if s.get("dimples"):
         for side in SIDES:
             lay.line([(CX + side * 22, MOUTH_Y - 3), (CX + side * 24, MOUTH_Y + 2)], INK, 1.4, 0.35)
@@ -60,20 +101,21 @@ def face(style, colour):
 
 # ---- eyes ----------------------------------------------------------------------------------
 
-EYE_STYLES = [
-    dict(w=13, h=11, tilt=0, iris=0.8, lid="round"),
-    dict(w=14, h=9, tilt=3, iris=0.75, lid="almond"),
-    dict(w=13, h=14, tilt=0, iris=0.85, lid="round", sparkle=True),
-    dict(w=14, h=7, tilt=0, iris=0.7, lid="sleepy"),
-    dict(w=14, h=10, tilt=5, iris=0.7, lid="cat"),
-    dict(w=14, h=10, tilt=-4, iris=0.8, lid="round"),
-    dict(w=12, h=12, tilt=0, iris=0.8, lid="round", heart=True),
-    dict(w=13, h=11, tilt=0, iris=0.8, lid="round", wink=True),
-    dict(w=13, h=10, tilt=0, iris=0.0, lid="happy"),
-    dict(w=15, h=15, tilt=0, iris=0.9, lid="round", sparkle=True, star=True),
-    dict(w=13, h=10, tilt=2, iris=0.65, lid="almond", lower=True),
-    dict(w=12, h=13, tilt=0, iris=0.9, lid="round", ring=True),
-]
+EYE_STYLES = {
+    "Round Eyes": dict(w=13, h=11, tilt=0, iris=0.8, lid="round"),
+    "Almond Eyes": dict(w=14, h=9, tilt=3, iris=0.75, lid="almond"),
+    "Lined Eyes": dict(w=13, h=10, tilt=2, iris=0.65, lid="almond", lower=True),
+    "Sparkly Eyes": dict(w=13, h=14, tilt=0, iris=0.85, lid="round", sparkle=True),
+    "Sleepy Eyes": dict(w=14, h=7, tilt=0, iris=0.7, lid="sleepy"),
+    "Cat Eyes": dict(w=14, h=10, tilt=5, iris=0.7, lid="cat", slit=True),
+    "Starry Eyes": dict(w=15, h=15, tilt=0, iris=0.9, lid="round", sparkle=True, star=True),
+    "Heart Eyes": dict(w=12, h=12, tilt=0, iris=0.8, lid="round", heart=True),
+    "Doe Eyes": dict(w=14, h=14, tilt=-3, iris=0.9, lid="round", sparkle=True),
+    "Wink": dict(w=13, h=11, tilt=0, iris=0.8, lid="round", wink=True),
+    "Happy Eyes": dict(w=13, h=10, tilt=0, iris=0.0, lid="happy"),
+    "Doll Eyes": dict(w=12, h=13, tilt=0, iris=0.9, lid="round", ring=True),
+    "Gentle Eyes": dict(w=14, h=10, tilt=-4, iris=0.8, lid="round"),
+}
 
 
 def _eye_outline(ex, s, side):
@@ -88,8 +130,8 @@ def _eye_outline(ex, s, side):
     return smooth_points([inner] + top + [outer] + bot, 5), inner, outer, top
 
 
-def eyes(style, colour):
-    s = EYE_STYLES[style % len(EYE_STYLES)]
+def eyes(kind, colour):
+    s = EYE_STYLES[kind]
     lay = Layer()
     for side in SIDES:
         ex = CX + side * EYE_DX
@@ -104,6 +146,8 @@ def eyes(style, colour):
         lay.ellipse(ex, iy + ir * 0.35, ir * 0.6, ir * 0.55, fill=light(colour, 0.35))
         if s.get("heart"):
             lay.path(heart_path(ex, iy, ir * 0.45), fill=shade(colour, 0.6))
+        elif s.get("slit"):
+            lay.ellipse(ex, iy, ir * 0.16, ir * 0.75, fill=shade(colour, 0.7))
         elif s.get("ring"):
             lay.circle(ex, iy, ir * 0.5, stroke=shade(colour, 0.55), sw=1.6)
             lay.circle(ex, iy, ir * 0.25, fill=shade(colour, 0.6))
@@ -125,17 +169,21 @@ def eyes(style, colour):
 
 # ---- lashes --------------------------------------------------------------------------------
 
-LASH_STYLES = [
-    dict(n=1, l=6, lower=0), dict(n=2, l=6, lower=0), dict(n=3, l=7, lower=0), dict(n=2, l=9, lower=1),
-    dict(n=3, l=5, lower=2), dict(n=0, l=0, wing=8), dict(n=1, l=7, wing=5), dict(n=4, l=5, lower=0),
-    dict(n=2, l=8, lower=3), dict(n=3, l=9, lower=0), dict(n=0, l=0, wing=12, lower=2), dict(n=2, l=5, lower=1),
-]
+# Lashes come as the partner of an eye style, so they are keyed by it.
+LASH_STYLES = {
+    "Round Eyes": dict(n=2, l=6, lower=0), "Almond Eyes": dict(n=1, l=7, wing=6),
+    "Sparkly Eyes": dict(n=3, l=7, lower=2), "Sleepy Eyes": dict(n=2, l=5, lower=0),
+    "Cat Eyes": dict(n=0, l=0, wing=12, lower=0), "Starry Eyes": dict(n=3, l=9, lower=3),
+    "Heart Eyes": dict(n=2, l=8, lower=1), "Doe Eyes": dict(n=4, l=6, lower=2), "Lined Eyes": dict(n=1, l=6, wing=8),
+    "Wink": dict(n=1, l=6, lower=0), "Happy Eyes": dict(n=2, l=5, lower=0),
+    "Doll Eyes": dict(n=3, l=5, lower=1), "Gentle Eyes": dict(n=2, l=7, lower=2),
+}
 
 
-def lashes(style, colour):
-    s = LASH_STYLES[style % len(LASH_STYLES)]
+def lashes(kind, colour):
+    s = LASH_STYLES[kind]
     lay = Layer()
-    col = colour if colour else INK
+    col = mix(INK, colour, 0.2)
     for side in SIDES:
         ex = CX + side * EYE_DX
         ox, oy = ex + side * 13, EYE_Y - 3
@@ -154,42 +202,50 @@ def lashes(style, colour):
 
 # ---- brows ---------------------------------------------------------------------------------
 
-BROW_STYLES = [
-    dict(shape="arc", w=14, t=2.6, lift=3), dict(shape="straight", w=15, t=4.0, lift=0),
-    dict(shape="arc", w=16, t=2.0, lift=5), dict(shape="worried", w=14, t=3.0, lift=0),
-    dict(shape="angry", w=14, t=3.4, lift=0), dict(shape="dot", w=6, t=4.5, lift=0),
-    dict(shape="arc", w=13, t=4.5, lift=2), dict(shape="thin", w=17, t=1.6, lift=4),
-    dict(shape="straight", w=12, t=2.2, lift=-1), dict(shape="arc", w=17, t=3.4, lift=6),
-    dict(shape="worried", w=16, t=2.0, lift=1), dict(shape="dot", w=8, t=3.5, lift=0),
-]
+BROW_STYLES = {
+    "Natural Brows": dict(shape="arc", w=14, t=2.6, lift=3), "Straight Brows": dict(shape="straight", w=15, t=3.0, lift=0),
+    "Arched Brows": dict(shape="arc", w=16, t=2.2, lift=6), "Worried Brows": dict(shape="worried", w=14, t=3.0, lift=0),
+    "Angry Brows": dict(shape="angry", w=14, t=3.4, lift=0), "Dot Brows": dict(shape="dot", w=6, t=4.5, lift=0),
+    "Bold Brows": dict(shape="arc", w=14, t=5.0, lift=2), "Thin Brows": dict(shape="thin", w=16, t=1.5, lift=4),
+    "Short Brows": dict(shape="straight", w=9, t=3.0, lift=-1), "Raised Brows": dict(shape="arc", w=15, t=2.8, lift=4, up=6),
+    "Feathered Brows": dict(shape="feather", w=15, t=2.4, lift=3), "Curved Brows": dict(shape="arc", w=17, t=3.4, lift=8),
+    "Gentle Brows": dict(shape="arc", w=15, t=2.2, lift=4), "Round Dot Brows": dict(shape="dot", w=8, t=3.5, lift=0),
+}
 
 
-def brows(style, colour):
-    s = BROW_STYLES[style % len(BROW_STYLES)]
+def brows(kind, colour):
+    s = BROW_STYLES[kind]
     lay = Layer()
+    by = BROW_Y - s.get("up", 0)
     for side in SIDES:
         bx = CX + side * EYE_DX
         w, lift = s["w"], s["lift"]
-        inner, outer = (bx - side * w, BROW_Y), (bx + side * w, BROW_Y)
+        inner, outer = (bx - side * w, by), (bx + side * w, by)
         if s["shape"] == "dot":
-            lay.ellipse(bx - side * 4, BROW_Y + 2, w * 0.6, s["t"], fill=colour)
+            lay.ellipse(bx - side * 4, by + 2, w * 0.6, s["t"], fill=colour)
             continue
         if s["shape"] == "worried":
-            inner, outer = (bx - side * w, BROW_Y - 3), (bx + side * w, BROW_Y + 3)
+            inner, outer = (bx - side * w, by - 3), (bx + side * w, by + 3)
         if s["shape"] == "angry":
-            inner, outer = (bx - side * w, BROW_Y + 4), (bx + side * w, BROW_Y - 3)
+            inner, outer = (bx - side * w, by + 4), (bx + side * w, by - 3)
         mid = (bx, min(inner[1], outer[1]) - lift)
         lay.line([inner, mid, outer], colour, s["t"], smooth=True)
+        if s["shape"] == "feather":
+            for i in range(4):
+                x = bx - side * w * 0.7 + side * i * w * 0.45
+                lay.line([(x, by + 1 - lift * 0.5), (x + side * 4, by - 4 - lift * 0.5)], colour, 1.4, 0.8)
     return _one(lay)
 
 
 # ---- lips ----------------------------------------------------------------------------------
 
-LIP_STYLES = ["smile", "open", "pout", "o", "cat", "grin", "tongue", "heart", "smirk", "full", "tiny", "laugh"]
+LIP_STYLES = {"Soft Smile": "smile", "Open Smile": "open", "Pout": "pout", "O Mouth": "o", "Cat Mouth": "cat",
+              "Grin": "grin", "Cheeky Tongue": "tongue", "Heart Lips": "heart", "Smirk": "smirk", "Full Lips": "full",
+              "Tiny Smile": "tiny", "Laugh": "laugh"}
 
 
-def lips(style, colour):
-    kind = LIP_STYLES[style % len(LIP_STYLES)]
+def lips(name, colour):
+    kind = LIP_STYLES[name]
     lay = Layer()
     y = MOUTH_Y
     dark = shade(colour, 0.45)
@@ -232,11 +288,13 @@ def lips(style, colour):
 
 # ---- blush ---------------------------------------------------------------------------------
 
-BLUSH_STYLES = ["round", "oval", "hearts", "lines", "stars", "band", "soft", "dots", "shadow", "swirl", "big", "sun"]
+BLUSH_STYLES = {"Round Blush": "round", "Oval Blush": "oval", "Heart Blush": "hearts", "Line Blush": "lines",
+                "Star Blush": "stars", "Band Blush": "band", "Soft Blush": "soft", "Dot Blush": "dots",
+                "Shadow Blush": "shadow", "Swirl Blush": "swirl", "Glow Blush": "glow", "Big Blush": "big", "Sun-kissed Blush": "sun"}
 
 
-def makeup(style, colour):
-    kind = BLUSH_STYLES[style % len(BLUSH_STYLES)]
+def makeup(name, colour):
+    kind = BLUSH_STYLES[name]
     lay = Layer()
     for side in SIDES:
         cx, cy = CX + side * 33, CHEEK_Y
@@ -248,7 +306,11 @@ def makeup(style, colour):
             lay.ellipse(cx, cy, 14, 9, fill=colour, opacity=0.28)
             lay.ellipse(cx, cy, 8, 5, fill=colour, opacity=0.3)
         elif kind == "big":
+            lay.ellipse(cx, cy + 2, 16, 10, fill=colour, opacity=0.4)
+        elif kind == "glow":
             lay.ellipse(cx, cy + 2, 16, 10, fill=colour, opacity=0.35)
+            for dx, dy in ((-8, -6), (7, 4)):
+                lay.poly(star_points(cx + dx, cy + dy, 3.2, 0.9, 4), fill="#ffffff", opacity=0.9)
         elif kind == "hearts":
             lay.path(heart_path(cx, cy, 6), fill=colour, opacity=0.7)
         elif kind == "lines":
@@ -278,12 +340,13 @@ def makeup(style, colour):
 
 # ---- face art ------------------------------------------------------------------------------
 
-STICKER_STYLES = ["star", "heart", "tear", "flower", "moon", "butterfly", "whiskers", "rainbow", "bandage",
-                  "glitter", "bolt", "stars"]
+STICKER_STYLES = {"Star Sticker": "star", "Heart Sticker": "heart", "Tear Drop": "tear", "Flower Paint": "flower",
+                  "Moon Mark": "moon", "Butterfly Paint": "butterfly", "Whisker Paint": "whiskers", "Rainbow Paint": "rainbow",
+                  "Bandage": "bandage", "Glitter": "glitter", "Lightning Bolt": "bolt", "Star Cluster": "stars"}
 
 
-def sticker(style, colour):
-    kind = STICKER_STYLES[style % len(STICKER_STYLES)]
+def sticker(name, colour):
+    kind = STICKER_STYLES[name]
     lay = Layer()
     x, y = CX + 36, CHEEK_Y - 6
     line = outline_of(colour)

@@ -8,28 +8,27 @@ from .svg import Layer, Tube, outlined, shade, light, outline_of, circle_points,
 from .doll import CX, HEAD_CY, HEAD_TOP, HEAD_HW, EYE_Y, SW
 
 # fringe: the forehead edge; locks: side lock length (y of the tip); back: the back piece kind
-HAIR_STYLES = [
-    dict(name="bob", fringe="blunt", locks=178, back="bob", length=196),
-    dict(name="long", fringe="parted", locks=300, back="long", length=340),
-    dict(name="twintails", fringe="blunt", locks=160, back="twintails", length=350),
-    dict(name="ponytail", fringe="swept", locks=168, back="ponytail", length=320),
-    dict(name="curly", fringe="wavy", locks=232, back="curly", length=300, curly=True),
-    dict(name="pixie", fringe="spiky", locks=0, back="short", length=170),
-    dict(name="buns", fringe="blunt", locks=150, back="buns", length=180),
-    dict(name="verylong", fringe="none", locks=390, back="long", length=450),
-    dict(name="wavy", fringe="swept", locks=222, back="wavy", length=250),
-    dict(name="hime", fringe="blunt", locks=196, back="long", length=390, flat=True),
-    dict(name="braid", fringe="parted", locks=140, back="short", length=196, braid=True),
-    dict(name="fluffy", fringe="choppy", locks=205, back="curly", length=255, curly=True, volume=6),
-    dict(name="halfup", fringe="parted", locks=260, back="halfup", length=345),
-    dict(name="spiky", fringe="spiky", locks=120, back="short", length=160, volume=8),
-]
+HAIR_STYLES = {
+    "Short Bob": dict(fringe="blunt", locks=178, back="bob", length=196),
+    "Long Straight": dict(fringe="parted", locks=300, back="long", length=340),
+    "Twin Tails": dict(fringe="blunt", locks=160, back="twintails", length=350),
+    "Ponytail": dict(fringe="swept", locks=168, back="ponytail", length=320),
+    "Curly Locks": dict(fringe="wavy", locks=232, back="curly", length=300, curly=True),
+    "Pixie Cut": dict(fringe="spiky", locks=0, back="short", length=170),
+    "Hime Cut": dict(fringe="blunt", locks=196, back="long", length=390, flat=True),
+    "Messy Bun": dict(fringe="choppy", locks=150, back="topbun", length=176),
+    "Braided Crown": dict(fringe="parted", locks=140, back="short", length=190, crown_braid=True),
+    "Drill Curls": dict(fringe="blunt", locks=170, back="drills", length=330),
+    "Space Buns": dict(fringe="blunt", locks=150, back="buns", length=180),
+    "Very Long Hair": dict(fringe="none", locks=390, back="long", length=450),
+    "Wavy Hair": dict(fringe="swept", locks=222, back="wavy", length=250),
+    "Braid": dict(fringe="parted", locks=140, back="short", length=196, braid=True),
+    "Fluffy Curls": dict(fringe="choppy", locks=205, back="curly", length=255, curly=True, volume=6),
+    "Half-up": dict(fringe="parted", locks=260, back="halfup", length=345),
+    "Spiky Cut": dict(fringe="spiky", locks=120, back="short", length=160, volume=8),
+}
 
 TEMPLE_Y = EYE_Y - 14
-
-
-def style_of(style):
-    return HAIR_STYLES[style % len(HAIR_STYLES)]
 
 
 def _crown(v):
@@ -83,8 +82,20 @@ def _braid(side):
     return Tube.through(keys, 5)
 
 
-def hair_front(style, colour):
-    s = style_of(style)
+def _crown_braid():
+    return Tube([(CX + 58 * math.cos(a), HEAD_CY - 8 + 70 * math.sin(a), 8)
+                 for a in [math.pi * (1.05 + 0.9 * i / 30) for i in range(31)]])
+
+
+def _plaits(lay, tube, line, n):
+    """Cross lines that make a tube read as a braid or a ringlet."""
+    for i in range(1, n):
+        x, y, w, nx, ny = tube.at(i / n)
+        lay.line([(x + nx * w, y + ny * w), (x + 3 * ny, y - 3 * nx), (x - nx * w, y - ny * w)], line, 1.6, smooth=True)
+
+
+def hair_front(kind, colour):
+    s = HAIR_STYLES[kind]
     v = s.get("volume", 0)
     line = outline_of(colour)
     lay = Layer()
@@ -105,10 +116,11 @@ def hair_front(style, colour):
         shapes.append(_braid(-1).outline(end_cap=("round",)))
     outlined(lay, shapes, colour, SW, line)
     if s.get("braid"):
-        b = _braid(-1)
-        for i in range(1, 9):
-            x, y, w, nx, ny = b.at(i / 9)
-            lay.line([(x + nx * w, y + ny * w), (x, y + 4), (x - nx * w, y - ny * w)], line, 1.6, smooth=True)
+        _plaits(lay, _braid(-1), line, 9)
+    if s.get("crown_braid"):
+        braid = _crown_braid()
+        lay.poly(braid.outline(("round",), ("round",)), fill=light(colour, 0.12), stroke=line, sw=2)
+        _plaits(lay, braid, line, 14)
     # a shine band and a few strands
     rx, ry = HEAD_HW - 4 + v, HEAD_CY - HEAD_TOP + v
     shine = [(CX + rx * math.cos(a), HEAD_CY - 4 + ry * math.sin(a)) for a in
@@ -136,51 +148,65 @@ def _back_body(s, v):
     return Tube.through(keys, 6)
 
 
-def hair_back(style, colour):
-    s = style_of(style)
+def hair_back(kind, colour):
+    s = HAIR_STYLES[kind]
     v = s.get("volume", 0)
     line = outline_of(colour)
     dark = shade(colour, 0.12)
     lay = Layer()
-    kind = s["back"]
+    back = s["back"]
     shapes = []
     mass = _back_body(s, v)
     cap = ("round",)
-    if kind in ("wavy",):
+    if back in ("wavy",):
         cap = ("scallop", 5, 8)
-    elif kind == "curly":
+    elif back == "curly":
         cap = ("scallop", 6, 10)
-    elif kind == "long" and not s.get("flat"):
+    elif back == "long" and not s.get("flat"):
         cap = ("zigzag", 5, 10)
-    elif s.get("flat") or kind == "bob":
+    elif s.get("flat") or back == "bob":
         cap = ("bulge", 4)
     shapes.append(mass.outline(end_cap=cap, start_cap=("round",)))
-    if kind == "curly":
+    if back == "curly":
         for i in range(8):
             y = HEAD_CY + 20 + i * (s["length"] - HEAD_CY - 30) / 8
             w = mass.spine[min(len(mass.spine) - 1, int(len(mass.spine) * (i + 2) / 11))][2]
             for side in (-1, 1):
                 shapes.append(circle_points(CX + side * (w - 2), y, 11, 11, 12))
-    if kind == "twintails":
+    if back == "twintails":
         for side in (-1, 1):
             t = Tube.through([(CX + side * 56, 96, 14), (CX + side * 84, 150, 22), (CX + side * 86, 240, 20),
                               (CX + side * 74, s["length"], 6)], 5)
             shapes.append(t.outline(end_cap=("round",)))
-    if kind == "ponytail":
-        t = Tube.through([(CX + 30, 64, 14), (CX + 70, 90, 20), (CX + 80, 190, 20), (CX + 68, s["length"], 6)], 5)
+    if back == "ponytail":
+        t = Tube.through([(CX + 40, 70, 10), (CX + 66, 96, 15), (CX + 74, 190, 15), (CX + 66, s["length"], 5)], 5)
         shapes.append(t.outline(end_cap=("round",)))
-    if kind == "buns":
+    if back == "buns":
         for side in (-1, 1):
             shapes.append(circle_points(CX + side * 50, 60, 24, 24, 24))
-    if kind == "halfup":
+    if back == "halfup":
         shapes.append(circle_points(CX, HEAD_TOP - 6, 20, 16, 20))
+    if back == "topbun":
+        shapes.append(circle_points(CX + 6, HEAD_TOP - 14, 28, 24, 24))
+    drills = []
+    if back == "drills":
+        for side in (-1, 1):
+            drills.append(Tube.through([(CX + side * 58, 104, 12), (CX + side * 70, 170, 20), (CX + side * 72, 260, 17),
+                                        (CX + side * 68, s["length"], 5)], 5))
+            shapes.append(drills[-1].outline(end_cap=("round",)))
     outlined(lay, shapes, colour, SW, line)
+    for t in drills:
+        _plaits(lay, t, line, 8)
+    if back == "topbun":
+        for a in (0.4, 1.2, 2.2):
+            lay.line([(CX + 6 + 14 * math.cos(a), HEAD_TOP - 14 - 12 * math.sin(a)),
+                      (CX + 6 + 30 * math.cos(a + 0.3), HEAD_TOP - 18 - 26 * math.sin(a + 0.3))], line, 1.6)
     # inner shade: the hair's far side seen around the neck
     inner = mass.sub(0.35, 1.0, scale=0.55)
     lay.poly(inner.outline(end_cap=("round",)), fill=dark)
-    if kind == "twintails":
+    if back == "twintails":
         for side in (-1, 1):
             lay.rect(CX + side * 60 - 8, 96, 16, 12, 4, fill=light(colour, 0.5), stroke=line, sw=1.5)
-    if kind == "ponytail":
-        lay.circle(CX + 66, 84, 9, fill=light(colour, 0.5), stroke=line, sw=1.5)
+    if back == "ponytail":
+        lay.circle(CX + 56, 84, 8, fill=light(colour, 0.5), stroke=line, sw=1.5)
     return [("a", 0, lay)]

@@ -13,24 +13,25 @@ def _scaled(pts, s, oy=0.0):
 
 # ---- legwear -------------------------------------------------------------------------------
 
-LEGWEAR_STYLES = [
-    dict(name="tights", top=None),
-    dict(name="kneesocks", top=440, band=True),
-    dict(name="anklesocks", top=560, frill=True),
-    dict(name="thighhigh", top=398, band=True),
-    dict(name="stripedknee", top=446, print_="stripes"),
-    dict(name="polkatights", top=None, print_="dots"),
-    dict(name="legwarmers", top=500, bottom=584, rib=True, pad=5),
-    dict(name="bowstockings", top=404, bow=True),
-    dict(name="fishnet", top=None, net=True),
-    dict(name="lacetop", top=404, lace=True),
-    dict(name="heartsocks", top=452, print_="hearts", band=True),
-    dict(name="ruffle", top=540, frill=True, print_="stripes"),
-]
+LEGWEAR_STYLES = {
+    "Tights": dict(top=None),
+    "Knee Socks": dict(top=440, band=True),
+    "Ankle Socks": dict(top=560, frill=True),
+    "Thigh-highs": dict(top=398, band=True),
+    "Striped Socks": dict(top=446, print_="stripes"),
+    "Polka Dot Tights": dict(top=None, print_="dots"),
+    "Leg Warmers": dict(top=500, bottom=584, rib=True, pad=5),
+    "Bow Stockings": dict(top=404, bow=True),
+    "Fishnet Tights": dict(top=None, net=True),
+    "Lace Stockings": dict(top=404, lace=True),
+    "Heart Socks": dict(top=452, print_="hearts", band=True),
+    "Ruffle Socks": dict(top=540, frill=True, print_="stripes"),
+    "Striped Stockings": dict(top=398, print_="stripes", band=True),
+}
 
 
-def legwear(style, colour):
-    s = LEGWEAR_STYLES[style % len(LEGWEAR_STYLES)]
+def legwear(kind, colour):
+    s = LEGWEAR_STYLES[kind]
     lay = Layer()
     pad = s.get("pad", 1.0)
     y0 = s["top"] or 352
@@ -92,25 +93,25 @@ def _mini_bow(lay, x, y, colour, s=1.0):
 
 # ---- shoes ---------------------------------------------------------------------------------
 
-SHOE_STYLES = [
-    dict(name="sneaker", shaft=None, sole=5, laces=True),
-    dict(name="maryjane", shaft=None, sole=3, strap=True),
-    dict(name="ankleboot", shaft=556, sole=4),
-    dict(name="kneeboot", shaft=468, sole=4, cuff=True),
-    dict(name="heels", shaft=None, sole=2, heel=True, pointy=True),
-    dict(name="sandal", shaft=None, sole=4, sandal=True),
-    dict(name="flats", shaft=None, sole=2, bow=True),
-    dict(name="loafer", shaft=None, sole=4, tongue=True),
-    dict(name="rainboot", shaft=500, sole=5, shine=True),
-    dict(name="platform", shaft=None, sole=11, strap=True),
-    dict(name="bunny", shaft=None, sole=3, ears=True, fluffy=True),
-    dict(name="skates", shaft=548, sole=4, wheels=True),
-    dict(name="cowboy", shaft=500, sole=5, stitch=True, heel=True),
-]
+SHOE_STYLES = {
+    "Sneakers": dict(shaft=None, sole=5, laces=True, white_sole=True),
+    "Mary Janes": dict(shaft=None, sole=3, strap=True),
+    "Ankle Boots": dict(shaft=556, sole=4),
+    "Knee Boots": dict(shaft=468, sole=4, cuff=True),
+    "High Heels": dict(shaft=None, sole=2, heel=True, pointy=True),
+    "Sandals": dict(shaft=None, sole=4, sandal=True),
+    "Ballet Flats": dict(shaft=None, sole=2, bow=True),
+    "Loafers": dict(shaft=None, sole=4, tongue=True),
+    "Rain Boots": dict(shaft=500, sole=5, shine=True),
+    "Platform Shoes": dict(shaft=None, sole=11, strap=True, white_sole=True),
+    "Bunny Slippers": dict(shaft=None, sole=3, ears=True, fluffy=True),
+    "Roller Skates": dict(shaft=548, sole=4, wheels=True),
+    "Cowboy Boots": dict(shaft=500, sole=5, stitch=True, heel=True),
+}
 
 
-def shoes(style, colour):
-    s = SHOE_STYLES[style % len(SHOE_STYLES)]
+def shoes(kind, colour):
+    s = SHOE_STYLES[kind]
     lay = Layer()
     line = outline_of(colour)
     for side in (-1, 1):
@@ -136,7 +137,7 @@ def shoes(style, colour):
         ys = [p[1] for p in foot]
         yb = max(ys)
         xs = [p[0] for p in foot if p[1] > yb - 8]
-        sole_col = "#fbf8f4" if s["name"] in ("sneaker", "platform") else shade(colour, 0.35)
+        sole_col = "#fbf8f4" if s.get("white_sole") else shade(colour, 0.35)
         lay.rect(min(xs) - 1, yb - 1, max(xs) - min(xs) + 2, s["sole"], 2, fill=sole_col, stroke=outline_of(sole_col), sw=1.2)
         cx = sum(p[0] for p in foot) / len(foot)
         if s.get("heel"):
@@ -171,24 +172,27 @@ def shoes(style, colour):
 
 # ---- gloves --------------------------------------------------------------------------------
 
-GLOVE_STYLES = [
-    dict(name="short", t0=0.9, cuff="band"),
-    dict(name="opera", t0=0.45, cuff=None),
-    dict(name="mittens", t0=0.88, cuff="fur", mitten=True),
-    dict(name="lace", t0=0.82, cuff="lace", fingerless=True),
-    dict(name="bracelet", t0=None, bangles=True),
-    dict(name="fur", t0=0.8, cuff="fur"),
-    dict(name="elbow", t0=0.5, cuff="band", print_="dots"),
-    dict(name="bow", t0=0.86, cuff="bow"),
-    dict(name="striped", t0=0.6, cuff=None, print_="stripes"),
-    dict(name="paw", t0=0.86, cuff="fur", mitten=True, paw=True),
-    dict(name="cuffs", t0=0.9, cuff="frill", fingerless=True),
-    dict(name="hearts", t0=0.55, cuff="band", print_="hearts"),
-]
+GLOVE_STYLES = {
+    "Short Gloves": dict(t0=0.9, cuff="band"),
+    "Opera Gloves": dict(t0=0.45, cuff=None),
+    "Mittens": dict(t0=0.88, cuff="fur", mitten=True),
+    "Lace Gloves": dict(t0=0.82, cuff="lace", fingerless=True),
+    "Bangles": dict(t0=None, bangles=True),
+    "Fur Gloves": dict(t0=0.8, cuff="fur"),
+    "Dotted Long Gloves": dict(t0=0.5, cuff="band", print_="dots"),
+    "Bow Gloves": dict(t0=0.86, cuff="bow"),
+    "Striped Arm Warmers": dict(t0=0.6, cuff=None, print_="stripes"),
+    "Paw Gloves": dict(t0=0.86, cuff="fur", mitten=True, paw=True),
+    "Frill Cuffs": dict(t0=0.9, cuff="frill", fingerless=True),
+    "Heart Gloves": dict(t0=0.55, cuff="band", print_="hearts"),
+    "Fingerless Gloves": dict(t0=0.86, cuff="band", fingerless=True),
+    "Leather Gloves": dict(t0=0.84, cuff="band", shine=True),
+    "Knit Gloves": dict(t0=0.8, cuff="band", print_="stripes"),
+}
 
 
-def gloves(style, colour):
-    s = GLOVE_STYLES[style % len(GLOVE_STYLES)]
+def gloves(kind, colour):
+    s = GLOVE_STYLES[kind]
     lay = Layer()
     line = outline_of(colour)
     for side in (-1, 1):
@@ -216,6 +220,8 @@ def gloves(style, colour):
         elif cuff == "bow":
             x, y, w, nx, ny = fore.at(0.1)
             _mini_bow(lay, x, y, ink_on(colour, 0.3), 0.8)
+        if s.get("shine"):
+            lay.line(fore.side(-0.4, 0.3, 0.8), "#ffffff", 1.6, 0.6)
         if s.get("paw"):
             hx, hy = sum(p[0] for p in hand) / len(hand), sum(p[1] for p in hand) / len(hand)
             lay.ellipse(hx, hy + 3, 4.5, 3.5, fill="#f6b8c8")

@@ -4,7 +4,10 @@ Every garment is built from body tubes (torso, arms, legs, skirts) widened by a 
 so it fits the doll and anything worn beneath it."""
 
 from .svg import Layer, Tube, shade, light, outline_of, mix, heart_path, luminance, outlined, smooth_path
-from .doll import CX, WAIST_Y, CROTCH_Y, SW, torso, skirt, leg, arm, mirror, torso_half
+from slots import SLOTS
+
+from .doll import (CX, WAIST_Y, CROTCH_Y, SW, torso, skirt, leg, arm, mirror, torso_half, SLEEVE_ORDER,
+                   COAT_PANEL_ORDER, COAT_SLEEVE_ORDER)
 from .cloth import garment, draw_print, buttons, ink_on
 
 NECK_TOP = 206.0
@@ -13,6 +16,37 @@ NECK_TOP = 206.0
 def _sleeves(t1, pad=3.0, puff=0.0, flare=0.0, t0=0.0, cap=None):
     return [(s, cap, ("round",) if t0 == 0 else None)
             for s in (arm(t0, t1, pad, flare, puff), mirror(arm(t0, t1, pad, flare, puff)))]
+
+
+def _sleeve_layer(s, colour, pad=3.0):
+    """A garment's sleeves with their cuffs, drawn on the sleeve sub-layer."""
+    lay = Layer()
+    if s["sleeve"]:
+        pieces = _sleeves(s["sleeve"], pad, s.get("puff", 0), s.get("bell", 1.5 if s["sleeve"] < 0.6 else 0.5),
+                          s.get("t0", 0.0), ("bulge", 2))
+        garment(lay, pieces, colour, s.get("print_"))
+        cuff = None
+        if s.get("rib") and s["sleeve"] >= 0.9:
+            cuff = (shade(colour, 0.12), outline_of(colour), None)
+        if s.get("fur"):
+            cuff = ("#fffaf2", "#d8cbbb", ("scallop", 2, 3))
+        if cuff:
+            for sl in (arm(0.88, 1.0, pad + 0.6), mirror(arm(0.88, 1.0, pad + 0.6))):
+                lay.poly(sl.outline(cuff[2], cuff[2]), fill=cuff[0], stroke=cuff[1], sw=1.4)
+        if s.get("stripes"):
+            for t in (arm(0.8, 0.86, pad + 0.4), mirror(arm(0.8, 0.86, pad + 0.4))):
+                lay.poly(t.outline(), fill=ink_on(colour), stroke=outline_of(colour), sw=1.0)
+        if s.get("quilt"):
+            for sl in (arm(0.2, 0.9), mirror(arm(0.2, 0.9))):
+                for t in (0.25, 0.55, 0.85):
+                    x, y, w, nx, ny = sl.at(t)
+                    lay.line([(x + nx * (w + 6), y + ny * (w + 6)), (x - nx * (w + 6), y - ny * (w + 6))],
+                             outline_of(colour), 1.2, 0.6)
+    return lay
+
+
+def _offset(slot, order):
+    return order - SLOTS[slot].order
 
 
 def _neck_cap(neck):
@@ -70,34 +104,31 @@ def _tie(lay, colour):
 
 # ---- tops ----------------------------------------------------------------------------------
 
-TOP_STYLES = [
-    dict(name="tee", hem=318, sleeve=0.3, neck="round"),
-    dict(name="blouse", hem=312, sleeve=0.45, puff=4, neck="round", collar="peter", buttons=True),
-    dict(name="sweater", hem=332, sleeve=1.0, neck="round", rib=True, print_="stripes"),
-    dict(name="hoodie", hem=336, sleeve=1.0, neck="round", collar="hood", pocket=True, rib=True),
-    dict(name="sailor", hem=316, sleeve=0.32, neck="v", collar="sailor"),
-    dict(name="tank", hem=320, sleeve=0, neck="scoop", straps=True),
-    dict(name="crop", hem=268, sleeve=0.22, neck="v"),
-    dict(name="turtleneck", hem=326, sleeve=1.0, neck="high", collar="turtle", print_="vstripes"),
-    dict(name="offshoulder", hem=312, sleeve=0.4, t0=0.12, puff=5, neck="boat", top=236),
-    dict(name="puff", hem=305, sleeve=0.36, puff=9, neck="square", bow=True),
-    dict(name="shirt", hem=326, sleeve=0.96, neck="v", collar="shirt", tie=True, buttons=True),
-    dict(name="dots", hem=318, sleeve=0.3, neck="round", print_="dots"),
-    dict(name="heart", hem=330, sleeve=1.0, neck="round", rib=True, heart=True),
-    dict(name="cami", hem=318, sleeve=0, neck="scoop", straps=True, lace=True, print_="check"),
-]
+TOP_STYLES = {
+    "T-shirt": dict(hem=318, sleeve=0.3, neck="round"),
+    "Blouse": dict(hem=312, sleeve=0.45, puff=4, neck="round", collar="peter", buttons=True),
+    "Knit Sweater": dict(hem=332, sleeve=1.0, neck="round", rib=True, print_="stripes"),
+    "Hoodie": dict(hem=336, sleeve=1.0, neck="round", collar="hood", pocket=True, rib=True),
+    "Sailor Top": dict(hem=316, sleeve=0.32, neck="v", collar="sailor"),
+    "Tank Top": dict(hem=320, sleeve=0, neck="scoop", straps=True),
+    "Crop Top": dict(hem=268, sleeve=0.22, neck="v"),
+    "Turtleneck": dict(hem=326, sleeve=1.0, neck="high", collar="turtle", print_="vstripes"),
+    "Off-shoulder Top": dict(hem=312, sleeve=0.4, t0=0.12, puff=5, neck="boat", top=236),
+    "Puff-sleeve Top": dict(hem=305, sleeve=0.36, puff=9, neck="square", bow=True, lace=True),
+    "Shirt": dict(hem=326, sleeve=0.96, neck="v", collar="shirt", tie=True, buttons=True),
+    "Polka Dot Top": dict(hem=318, sleeve=0.3, neck="round", print_="dots"),
+    "Heart Top": dict(hem=330, sleeve=1.0, neck="round", rib=True, heart=True),
+    "Camisole": dict(hem=318, sleeve=0, neck="scoop", straps=True, lace=True, print_="check"),
+}
 
 
-def top(style, colour):
-    s = TOP_STYLES[style % len(TOP_STYLES)]
+def top(kind, colour):
+    s = TOP_STYLES[kind]
     lay = Layer()
     y0 = s.get("top", NECK_TOP)
     body = torso(y0, s["hem"], 2.6, flare=2)
     hem_cap = ("scallop", 9, 4) if s.get("lace") else ("bulge", 3)
     pieces = [(body, hem_cap, _neck_cap(s["neck"]) if y0 == NECK_TOP else ("bulge", 4))]
-    if s["sleeve"]:
-        pieces += _sleeves(s["sleeve"], 3.0, s.get("puff", 0), 1.5 if s["sleeve"] < 0.6 else 0.5, s.get("t0", 0.0),
-                           ("bulge", 2))
     line = garment(lay, pieces, colour, s.get("print_"))
     if s.get("straps"):
         for side in (-1, 1):
@@ -105,9 +136,6 @@ def top(style, colour):
             lay.line([(CX + side * 26, y0 + 12), (CX + side * 34, 214)], colour, 2.5)
     if s.get("rib"):
         lay.poly(torso(s["hem"] - 10, s["hem"], 3.2).outline(), fill=shade(colour, 0.12), stroke=line, sw=1.4)
-        if s["sleeve"] >= 0.9:
-            for sl in (arm(0.9, 1.0, 3.4), mirror(arm(0.9, 1.0, 3.4))):
-                lay.poly(sl.outline(), fill=shade(colour, 0.12), stroke=line, sw=1.4)
     if s.get("collar"):
         _collar(lay, s["collar"], colour)
     if s.get("tie"):
@@ -121,7 +149,7 @@ def top(style, colour):
                  stroke=line, sw=1.4)
     if s.get("heart"):
         lay.path(heart_path(CX, 262, 14), fill=ink_on(colour), stroke=line, sw=1.4)
-    return [("a", 0, lay)]
+    return [("a", 0, lay), ("sleeves", _offset(11, SLEEVE_ORDER), _sleeve_layer(s, colour))]
 
 
 def luminance_dark(colour):
@@ -130,22 +158,23 @@ def luminance_dark(colour):
 
 # ---- bottoms -------------------------------------------------------------------------------
 
-BOTTOM_STYLES = [
-    dict(name="mini", kind="skirt", hem=362, flare=64),
-    dict(name="pleated", kind="skirt", hem=388, flare=72, pleats=True, print_="check"),
-    dict(name="aline", kind="skirt", hem=452, flare=84),
-    dict(name="long", kind="skirt", hem=566, flare=82, belly=0.8),
-    dict(name="tutu", kind="tutu", hem=368, flare=98),
-    dict(name="shorts", kind="pants", hem=398, flare=4),
-    dict(name="jeans", kind="pants", hem=590, flare=1, seams=True),
-    dict(name="wide", kind="pants", hem=598, flare=16),
-    dict(name="balloon", kind="skirt", hem=400, flare=80, cap=("bulge", -10)),
-    dict(name="mermaid", kind="mermaid", hem=592, flare=60),
-    dict(name="cargo", kind="pants", hem=586, flare=4, pockets=True),
-    dict(name="bloomers", kind="pants", hem=384, flare=12, cap=("scallop", 4, 4)),
-    dict(name="tiered", kind="tiered", hem=470, flare=88),
-    dict(name="dots", kind="skirt", hem=410, flare=76, print_="dots"),
-]
+BOTTOM_STYLES = {
+    "Mini Skirt": dict(kind="skirt", hem=362, flare=64),
+    "Pleated Skirt": dict(kind="skirt", hem=388, flare=72, pleats=True, print_="check"),
+    "A-line Skirt": dict(kind="skirt", hem=452, flare=84),
+    "Long Skirt": dict(kind="skirt", hem=566, flare=82, belly=0.8),
+    "Tutu Skirt": dict(kind="tutu", hem=368, flare=98),
+    "Shorts": dict(kind="pants", hem=398, flare=4),
+    "Jeans": dict(kind="pants", hem=590, flare=1, seams=True),
+    "Wide Trousers": dict(kind="pants", hem=598, flare=16),
+    "Balloon Skirt": dict(kind="skirt", hem=400, flare=80, cap=("bulge", -10)),
+    "Mermaid Skirt": dict(kind="mermaid", hem=592, flare=60),
+    "Cargo Pants": dict(kind="pants", hem=586, flare=4, pockets=True),
+    "Bloomers": dict(kind="pants", hem=384, flare=12, cap=("scallop", 4, 4)),
+    "Tiered Skirt": dict(kind="tiered", hem=470, flare=88),
+    "Polka Dot Skirt": dict(kind="skirt", hem=410, flare=76, print_="dots"),
+    "Pencil Skirt": dict(kind="skirt", hem=452, flare=40, belly=1.0, slit=True),
+}
 
 
 def _waistband(lay, colour, line, pad=3.0):
@@ -160,12 +189,12 @@ def _pants(s, pad=3.0):
     return [(hip, None, None)] + [(t, cap, None) for t in legs]
 
 
-def bottom(style, colour):
-    s = BOTTOM_STYLES[style % len(BOTTOM_STYLES)]
+def bottom(kind, colour):
+    s = BOTTOM_STYLES[kind]
     lay = Layer()
-    kind = s["kind"]
+    shape = s["kind"]
     top_hw = torso_half(WAIST_Y) + 3
-    if kind == "pants":
+    if shape == "pants":
         line = garment(lay, _pants(s), colour, s.get("print_"))
         if s.get("seams"):
             for t in (leg(360, s["hem"] - 6, 3), mirror(leg(360, s["hem"] - 6, 3))):
@@ -177,7 +206,7 @@ def bottom(style, colour):
                 x = CX + side * 40
                 lay.rect(x - 9, 420, 18, 22, 3, fill=shade(colour, 0.1), stroke=line, sw=1.4)
         lay.line([(CX, WAIST_Y + 8), (CX, CROTCH_Y - 4)], line, 1.4)
-    elif kind == "mermaid":
+    elif shape == "mermaid":
         keys = [(CX, WAIST_Y - 4, top_hw), (CX, 345, 50), (CX, 440, 40), (CX, 520, 36), (CX, s["hem"], s["flare"])]
         tube = Tube.through(keys, 6)
         line = garment(lay, [(tube, ("scallop", 6, 6), None)], colour)
@@ -186,11 +215,11 @@ def bottom(style, colour):
         hem = s["hem"]
         cone = skirt(WAIST_Y - 4, hem, top_hw, s["flare"], s.get("belly", 0.6))
         cap = s.get("cap", ("bulge", 6))
-        if kind == "tutu":
+        if shape == "tutu":
             under = skirt(WAIST_Y + 4, hem + 6, top_hw, s["flare"] + 8)
             garment(lay, [(under, ("scallop", 9, 6), None)], light(colour, 0.35), shade_side=False)
             cap = ("scallop", 8, 6)
-        if kind == "tiered":
+        if shape == "tiered":
             for i, y in enumerate((hem, hem - 58, hem - 112)):
                 tier = skirt(WAIST_Y - 4, y, top_hw, s["flare"] - i * 10)
                 garment(lay, [(tier, ("scallop", 7 - i, 5), None)], shade(colour, 0.04 * (2 - i)), shade_side=False)
@@ -200,36 +229,43 @@ def bottom(style, colour):
         if s.get("pleats"):
             for f in (-0.66, -0.33, 0.0, 0.33, 0.66):
                 lay.line(cone.side(f, 0.15, 0.98), line, 1.3, 0.7)
+        if s.get("slit"):
+            lay.line(cone.side(0.45, 0.7, 1.0), line, 1.6)
     _waistband(lay, colour, outline_of(colour))
     return [("a", 0, lay)]
 
 
 # ---- dresses -------------------------------------------------------------------------------
 
-DRESS_STYLES = [
-    dict(name="sundress", hem=424, flare=86, sleeve=0, neck="scoop", straps=True, print_="dots"),
-    dict(name="ballgown", hem=604, flare=150, sleeve=0.3, t0=0.14, puff=6, top=238, layers=True),
-    dict(name="sailor", hem=404, flare=78, sleeve=0.3, neck="v", collar="sailor", pleats=True),
-    dict(name="maid", hem=436, flare=90, sleeve=0.36, puff=8, neck="round", collar="peter", apron=True),
-    dict(name="qipao", hem=522, flare=34, sleeve=0.2, neck="high", collar="turtle", slit=True, belly=1.2),
-    dict(name="princess", hem=566, flare=124, sleeve=0.34, puff=10, neck="square", bow=True, layers=True),
-    dict(name="slip", hem=482, flare=52, sleeve=0, neck="v", straps=True, belly=1.0),
-    dict(name="tiered", hem=470, flare=92, sleeve=0.28, neck="round", tiers=True),
-    dict(name="offshoulder", hem=460, flare=80, sleeve=0.38, t0=0.12, puff=4, top=236),
-    dict(name="pinafore", hem=402, flare=74, sleeve=0, neck="square", straps=True, blouse=True, print_="check"),
-    dict(name="mermaid", hem=600, flare=92, sleeve=0, neck="v", straps=True, mermaid=True),
-    dict(name="winter", hem=442, flare=80, sleeve=1.0, neck="round", fur=True),
-    dict(name="party", hem=384, flare=98, sleeve=0.22, puff=6, neck="round", tutu=True, print_="stars"),
-]
+DRESS_STYLES = {
+    "Sundress": dict(hem=424, flare=86, sleeve=0, neck="scoop", straps=True, print_="dots"),
+    "Ball Gown": dict(hem=604, flare=150, sleeve=0.3, t0=0.14, puff=6, top=238, layers=True),
+    "Sailor Dress": dict(hem=404, flare=78, sleeve=0.3, neck="v", collar="sailor", pleats=True),
+    "Maid Dress": dict(hem=436, flare=90, sleeve=0.36, puff=8, neck="round", collar="peter", apron=True),
+    "Qipao": dict(hem=522, flare=34, sleeve=0.2, neck="high", collar="turtle", slit=True, belly=1.2),
+    "Princess Dress": dict(hem=566, flare=124, sleeve=0.34, puff=10, neck="square", bow=True, layers=True),
+    "Slip Dress": dict(hem=482, flare=52, sleeve=0, neck="v", straps=True, belly=1.0),
+    "Tiered Dress": dict(hem=470, flare=92, sleeve=0.28, neck="round", tiers=True),
+    "Off-shoulder Dress": dict(hem=460, flare=80, sleeve=0.38, t0=0.12, puff=4, top=236),
+    "Pinafore": dict(hem=402, flare=74, sleeve=0, neck="square", straps=True, blouse=True, print_="check"),
+    "Mermaid Gown": dict(hem=600, flare=92, sleeve=0, neck="v", straps=True, mermaid=True),
+    "Winter Dress": dict(hem=442, flare=80, sleeve=1.0, neck="round", fur=True),
+    "Party Dress": dict(hem=384, flare=98, sleeve=0.22, puff=6, neck="round", tutu=True, print_="stars"),
+    "Wrap Dress": dict(hem=452, flare=80, sleeve=0.32, neck="v", sash=True),
+    "Nightgown": dict(hem=560, flare=72, sleeve=0.3, puff=5, neck="round", lace_hem=True, belly=1.0),
+}
 
 
-def dress(style, colour):
-    s = DRESS_STYLES[style % len(DRESS_STYLES)]
+def dress(kind, colour):
+    s = DRESS_STYLES[kind]
     lay = Layer()
     y0 = s.get("top", NECK_TOP)
     line = outline_of(colour)
+    sleeves = _sleeve_layer(s, colour)
     if s.get("blouse"):
-        lay.extend(top(1, "#fbf7f2")[0][2])
+        under = top("Blouse", "#fbf7f2")
+        lay.extend(under[0][2])
+        sleeves.extend(under[1][2])
     bodice = torso(y0, WAIST_Y + 6, 2.6)
     hem = s["hem"]
     top_hw = torso_half(WAIST_Y) + 3.5
@@ -239,9 +275,6 @@ def dress(style, colour):
         cone = skirt(WAIST_Y, hem, top_hw, s["flare"], s.get("belly", 0.6))
     neck_cap = _neck_cap(s["neck"]) if y0 == NECK_TOP and "neck" in s else ("bulge", 4)
     pieces = [(bodice, None, neck_cap), (cone, ("scallop", 8, 6) if s.get("tutu") else ("bulge", 7), None)]
-    if s["sleeve"]:
-        pieces += _sleeves(s["sleeve"], 3.0, s.get("puff", 0), 1.5 if s["sleeve"] < 0.6 else 0.5, s.get("t0", 0.0),
-                           ("bulge", 2))
     if s.get("layers"):
         under = skirt(WAIST_Y + 20, hem + 4, top_hw, s["flare"] + 10)
         garment(lay, [(under, ("scallop", 10, 7), None)], light(colour, 0.4), shade_side=False)
@@ -265,46 +298,51 @@ def dress(style, colour):
         garment(lay, [(apron, ("scallop", 5, 5), None)], "#fdfbf8", shade_side=False)
         lay.poly(torso(236, WAIST_Y + 4, -18).outline(("bulge", 0), ("scallop", 3, 3)), fill="#fdfbf8",
                  stroke=outline_of("#fdfbf8"), sw=1.6)
+    if s.get("sash"):
+        lay.poly([(CX - 36, WAIST_Y - 6), (CX + 38, WAIST_Y - 2), (CX + 36, WAIST_Y + 8), (CX - 34, WAIST_Y + 6)],
+                 fill=shade(colour, 0.18), stroke=line, sw=1.4)
+        lay.poly([(CX + 30, WAIST_Y), (CX + 44, WAIST_Y + 40), (CX + 34, WAIST_Y + 44), (CX + 24, WAIST_Y + 4)],
+                 fill=shade(colour, 0.18), stroke=line, sw=1.4)
+        lay.line(cone.side(0.3, 0.0, 1.0), line, 1.4, 0.8)
+    if s.get("lace_hem"):
+        lay.poly(cone.sub(0.93, 1.0, 2).outline(("scallop", 10, 5)), fill="#fffaf6", stroke=outline_of("#fffaf6"), sw=1.3)
     if s.get("slit"):
         lay.line([(CX + 22, hem - 2), (CX + 20, hem - 90)], line, 1.6)
         buttons(lay, CX + 14, [214, 226], colour, 2.2)
     if s.get("bow") or s.get("layers"):
         _bow(lay, CX, WAIST_Y + 2, shade(colour, 0.25) if not luminance_dark(colour) else light(colour, 0.5), 1.1)
     if s.get("fur"):
-        for t in [(cone, 0.9, 1.0)]:
-            lay.poly(t[0].sub(t[1], t[2], 3).outline(("scallop", 9, 5)), fill="#fffdf8", stroke="#d8cfc4", sw=1.4)
-        for sl in (arm(0.86, 1.0, 5), mirror(arm(0.86, 1.0, 5))):
-            lay.poly(sl.outline(("scallop", 2, 3), ("scallop", 2, 3)), fill="#fffdf8", stroke="#d8cfc4", sw=1.4)
+        lay.poly(cone.sub(0.9, 1.0, 3).outline(("scallop", 9, 5)), fill="#fffaf2", stroke="#d8cbbb", sw=1.4)
     lay.poly(torso(WAIST_Y - 2, WAIST_Y + 6, 3.4).outline(), fill=shade(colour, 0.14), stroke=line, sw=1.3)
-    return [("a", 0, lay)]
+    return [("a", 0, lay), ("sleeves", _offset(13, SLEEVE_ORDER), sleeves)]
 
 
 # ---- coats ---------------------------------------------------------------------------------
 
-COAT_STYLES = [
-    dict(name="trench", hem=470, flare=24, sleeve=1.0, lapel=True, belt=True, double=True),
-    dict(name="cardigan", hem=332, flare=4, sleeve=1.0, buttons=True, rib=True),
-    dict(name="denim", hem=300, flare=0, sleeve=1.0, collar=True, pockets=True),
-    dict(name="cape", hem=400, flare=40, sleeve=0, cape=True),
-    dict(name="blazer", hem=336, flare=6, sleeve=1.0, lapel=True, pockets=True),
-    dict(name="puffer", hem=314, flare=6, sleeve=1.0, quilt=True, collar=True, pad=8),
-    dict(name="haori", hem=446, flare=18, sleeve=0.85, bell=16, print_="check"),
-    dict(name="hooded", hem=322, flare=4, sleeve=1.0, hood=True, rib=True),
-    dict(name="labcoat", hem=500, flare=20, sleeve=1.0, lapel=True, pockets=True),
-    dict(name="fur", hem=432, flare=22, sleeve=1.0, fur=True, pad=7),
-    dict(name="bolero", hem=262, flare=0, sleeve=0.42, puff=6),
-    dict(name="raincoat", hem=430, flare=26, sleeve=1.0, hood=True, buttons=True, shine=True),
-    dict(name="varsity", hem=318, flare=2, sleeve=1.0, rib=True, stripes=True, buttons=True),
-    dict(name="duster", hem=512, flare=18, sleeve=1.0, print_="dots"),
-]
+COAT_STYLES = {
+    "Trench Coat": dict(hem=470, flare=24, sleeve=1.0, lapel=True, belt=True, double=True),
+    "Cardigan": dict(hem=332, flare=4, sleeve=1.0, buttons=True, rib=True),
+    "Denim Jacket": dict(hem=300, flare=0, sleeve=1.0, collar=True, pockets=True),
+    "Cape": dict(hem=400, flare=40, sleeve=0, cape=True),
+    "Blazer": dict(hem=336, flare=6, sleeve=1.0, lapel=True, pockets=True),
+    "Puffer Jacket": dict(hem=314, flare=6, sleeve=1.0, quilt=True, collar=True, pad=8),
+    "Haori": dict(hem=446, flare=18, sleeve=0.85, bell=16, print_="check"),
+    "Hooded Jacket": dict(hem=322, flare=4, sleeve=1.0, hood=True, rib=True),
+    "Lab Coat": dict(hem=500, flare=20, sleeve=1.0, lapel=True, pockets=True),
+    "Fur Coat": dict(hem=432, flare=22, sleeve=1.0, fur=True, pad=7),
+    "Bolero": dict(hem=262, flare=0, sleeve=0.42, puff=6),
+    "Raincoat": dict(hem=430, flare=26, sleeve=1.0, hood=True, buttons=True, shine=True),
+    "Varsity Jacket": dict(hem=318, flare=2, sleeve=1.0, rib=True, stripes=True, buttons=True),
+    "Duster Coat": dict(hem=512, flare=18, sleeve=1.0, print_="dots"),
+}
 
 
 def _coat_body(s):
     return torso(208, s["hem"], s.get("pad", 5), flare=s["flare"])
 
 
-def coat_front(style, colour):
-    s = COAT_STYLES[style % len(COAT_STYLES)]
+def coat_front(kind, colour):
+    s = COAT_STYLES[kind]
     lay = Layer()
     body = _coat_body(s)
     line = outline_of(colour)
@@ -314,8 +352,6 @@ def coat_front(style, colour):
             outlined(lay, [cape.strip(f0, f1)], colour, SW, line)
         _bow(lay, CX, 214, shade(colour, 0.3))
         return [("a", 0, lay)]
-    sleeves = _sleeves(s["sleeve"], s.get("pad", 5) - 0.5, s.get("puff", 0), s.get("bell", 0), 0.0, ("bulge", 2))
-    garment(lay, sleeves, colour, s.get("print_"))
     panels = [body.strip(-1.0, -0.28), body.strip(0.28, 1.0)]
     outlined(lay, panels, colour, SW, line)
     for p in panels[1:]:
@@ -352,36 +388,25 @@ def coat_front(style, colour):
         for side in (-1, 1):
             y = min(s["hem"] - 34, 320)
             lay.rect(CX + side * 40 - 10, y, 20, 4, 1.5, fill=shade(colour, 0.2))
-    if s.get("rib"):
-        for t in (arm(0.9, 1.0, s.get("pad", 5)), mirror(arm(0.9, 1.0, s.get("pad", 5)))):
-            lay.poly(t.outline(), fill=shade(colour, 0.12), stroke=line, sw=1.4)
-    if s.get("stripes"):
-        for t in (arm(0.8, 0.86, 5.2), mirror(arm(0.8, 0.86, 5.2))):
-            lay.poly(t.outline(), fill=ink_on(colour), stroke=line, sw=1.0)
     if s.get("quilt"):
         for y in range(236, int(s["hem"]) - 6, 20):
             w = torso_half(y) + s.get("pad", 5)
             for side in (-1, 1):
                 lay.line([(CX + side * w * 0.3, y), (CX + side * w * 0.98, y)], line, 1.3, 0.7)
-        for sl in (arm(0.2, 0.9), mirror(arm(0.2, 0.9))):
-            for t in (0.25, 0.55, 0.85):
-                x, y, w, nx, ny = sl.at(t)
-                lay.line([(x + nx * (w + 6), y + ny * (w + 6)), (x - nx * (w + 6), y - ny * (w + 6))], line, 1.2, 0.6)
     if s.get("fur"):
         for side in (-1, 1):
             lay.poly(Tube([(x + side * w * 0.33, y, 7) for (x, y, w) in body.spine]).outline(("scallop", 2, 4)),
                      fill="#fffaf2", stroke="#d8cbbb", sw=1.3)
-        for sl in (arm(0.85, 1.0, 8), mirror(arm(0.85, 1.0, 8))):
-            lay.poly(sl.outline(("scallop", 2, 3)), fill="#fffaf2", stroke="#d8cbbb", sw=1.3)
     if s.get("shine"):
         for side in (-1, 1):
             lay.line([(CX + side * 44, 236), (CX + side * 48, 300)], "#ffffff", 3, 0.55)
-    return [("a", 0, lay)]
+    sleeves = _sleeve_layer(s, colour, s.get("pad", 5) - 0.5)
+    return [("a", _offset(6, COAT_PANEL_ORDER), lay), ("sleeves", _offset(6, COAT_SLEEVE_ORDER), sleeves)]
 
 
-def coat_back(style, colour):
+def coat_back(kind, colour):
     """What shows behind the body: the coat's back and lining between the legs and sleeves."""
-    s = COAT_STYLES[style % len(COAT_STYLES)]
+    s = COAT_STYLES[kind]
     lay = Layer()
     lining = shade(colour, 0.28)
     if s.get("cape"):
