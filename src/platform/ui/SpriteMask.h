@@ -39,7 +39,6 @@ class SpriteMask : public Component {
   void Bind(LayoutBinder& b);
 
  private:
-  friend class UIDrawList;
   Vec2 m_size;
   std::string m_spriteName;
   bool m_customRange = false;

@@ -31,7 +31,7 @@ class UIButton : public Component, public UIPointerHandler {
   void SetNormalSprite(std::string name);
   void SetPressedSprite(std::string name);
   void SetDisabledSprite(std::string name);
-  // Colours by state; the normal colour is the target's own colour when the button awakes.
+  // Tints by state, multiplying the normal colour (the target's own colour when the button awakes).
   void SetPressedColor(Color color);
   void SetDisabledColor(Color color);
 

@@ -18,6 +18,8 @@ class Node;
 class UIEvent {
  public:
   void Add(std::function<void()> call);
+  // A call that lives as long as `owner`'s node (for calls that capture the owner).
+  void Add(std::function<void()> call, const Component& owner);
   // Handler `handler` of `target`'s type. False (logged) when the type has no such handler.
   bool Add(Component& target, std::string_view handler);
   bool Add(Component& target, std::string_view handler, const ComponentRegistry& registry);

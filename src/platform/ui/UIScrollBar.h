@@ -31,10 +31,10 @@ class UIScrollBar : public UIProgressBar, public UIPointerHandler {
 
  private:
   void SetFromPointer(const UIPointer& pointer);
+  float ThumbLength(float trackLength) const;
 
   float m_barSize = 1.0f;
   UIScrollBarDirection m_direction = UIScrollBarDirection::Vertical;
-  float m_grab = 0.0f;  // where the thumb was grabbed, as a part of its length
 };
 
 }  // namespace cv

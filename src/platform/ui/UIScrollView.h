@@ -59,6 +59,9 @@ class UIScrollView : public Component {
   float Overshoot() const;
   float AxisOf(Vec2 v) const { return m_movement == UIScrollMovement::Vertical ? v.y : v.x; }
   Vec2 OnAxis(float amount) const;
+  // Moves the clip rectangle by `amount` node units along the axis (the content the other way).
+  void ShiftView(float amount);
+  void LinkScrollBar();
   void OnScrollBarChanged();
 
   UIScrollMovement m_movement = UIScrollMovement::Vertical;
@@ -68,7 +71,7 @@ class UIScrollView : public Component {
   bool m_springing = false;
   bool m_updatingBars = false;
   Vec2 m_lastDrag;
-  double m_lastDragTime = 0.0;
+  float m_frameMoved = 0.0f;  // dragged this frame, for the momentum
 };
 
 }  // namespace cv

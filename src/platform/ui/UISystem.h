@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/Vec.h"
 #include "platform/render/Color.h"
@@ -55,25 +56,32 @@ class UISystem {
   UIInput* Focus() const;
   void SetFocus(UIInput* input);
 
+  Color ClearColor() const { return m_clearColor; }
   void SetClearColor(Color color) { m_clearColor = color; }
   bool QuitRequested() const;
 
-  // The frame phases (the scene calls them; public for drivers that draw by themselves).
+  // The frame phases (the scene calls them).
   void HandleInput();
   void Draw();
+  // Clears the renderer's screen and draws every UI camera on it with these caches (Draw uses the
+  // services'; screenshots use a renderer of their own).
+  void DrawFrame(Renderer& renderer, SpriteCache& sprites, TextCache& texts) const;
 
   // The first active UI camera in scene order (nullptr if none).
   UICamera* MainCamera() const;
 
  private:
-  void HandlePointer(const struct InputEvent& event);
+  void HandlePointer(const InputEvent& event);
   void EndFocusIfGone();
+  std::vector<UICamera*> Cameras() const;
 
   Scene& m_scene;
   UIServices m_services;
   Keyboard m_keyboard;
   Color m_clearColor{0, 0, 0, 255};
   std::unique_ptr<UIPointerState> m_pointer;
+  UIInput* m_focus = nullptr;
+  std::weak_ptr<char> m_focusLife;
 };
 
 }  // namespace cv
