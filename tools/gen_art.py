@@ -26,9 +26,12 @@ PARTNERS = dict(PAIRS)
 SOURCES = {b: a for a, b in PAIRS}
 
 
+def style_name(item):
+    return catalogue.STYLES[item.category][item.style]
+
+
 def item_layers(item):
-    style_name = catalogue.STYLES[item.category][item.style]
-    return items.draw(item.category, style_name, item.style, item.colour, seed=item.index)
+    return items.draw(item.category, style_name(item), item.style, item.colour, seed=item.index)
 
 
 def write_items(out):
@@ -49,6 +52,8 @@ def write_items(out):
         for idx in mates:
             if idx in by_index:
                 parts += [(order, lay) for _, order, lay in drawn[idx][0]]
+        if item.category == items.EFFECT_SLOT:
+            parts = [(0, items.effect_badge(style_name(item), item.style, item.colour))]
         out.sprite(item.icon, icons.icon(item.category, parts), icons.SIZE, icons.SIZE)
 
 

@@ -3,7 +3,9 @@
 Prints follow the tubes (bands across, strips along, motifs inside), so nothing needs the
 clip paths nanosvg lacks."""
 
-from .svg import outlined, shade, light, outline_of, luminance, heart_path, star_points
+import math
+
+from .svg import outlined, shade, light, outline_of, luminance, heart_path, star_points, smooth_points
 from .doll import SW
 
 
@@ -68,3 +70,48 @@ def draw_print(lay, tube, colour, kind, motif_size=5.0):
 def buttons(lay, x, ys, colour, r=2.6):
     for y in ys:
         lay.circle(x, y, r, fill=light(colour, 0.5), stroke=outline_of(colour), sw=1.2)
+
+
+def blob(lay, pts, colour, sw=SW):
+    """One outlined shape in the garment style."""
+    outlined(lay, [pts], colour, sw, outline_of(colour))
+
+
+def blob_path(lay, path, colour, sw=SW):
+    lay.path(path, fill=outline_of(colour), stroke=outline_of(colour), sw=sw * 2)
+    lay.path(path, fill=colour)
+
+
+def box(lay, x, y, w, h, r, colour):
+    lay.rect(x, y, w, h, r, fill=colour, stroke=outline_of(colour), sw=SW)
+
+
+def bow(lay, x, y, colour, s=1.0, tails=False):
+    line = outline_of(colour)
+    if tails:
+        for side in (-1, 1):
+            lay.poly([(x, y), (x + side * 6 * s, y + 18 * s), (x + side * 12 * s, y + 14 * s)], fill=shade(colour, 0.1),
+                     stroke=line, sw=1.4)
+    for side in (-1, 1):
+        lay.poly(smooth_points([(x, y), (x + side * 10 * s, y - 10 * s), (x + side * 16 * s, y - 4 * s),
+                                (x + side * 15 * s, y + 7 * s), (x + side * 8 * s, y + 6 * s)], 4),
+                 fill=colour, stroke=line, sw=1.5)
+    lay.ellipse(x, y, 4 * s, 4.5 * s, fill=shade(colour, 0.12), stroke=line, sw=1.4)
+
+
+# ---- hats ----------------------------------------------------------------------------------
+
+HAT_STYLES = {"Cap": "cap", "Beret": "beret", "Witch Hat": "witch", "Top Hat": "tophat", "Sun Hat": "sunhat",
+              "Bucket Hat": "bucket", "Crown": "crown", "Beanie": "beanie", "Cat Beanie": "catbeanie",
+              "Sailor Hat": "sailor", "Cowboy Hat": "cowboy", "Flower Crown": "flowercrown", "Bonnet": "bonnet",
+              "Party Hat": "party", "Bunny Ears": "bunnyears", "Cat Ears": "catears", "Maid Headband": "maidband"}
+
+
+
+
+def flower(lay, x, y, r, colour, centre="#fff0a0"):
+    line = outline_of(colour)
+    for i in range(5):
+        a = 2 * math.pi * i / 5 - math.pi / 2
+        lay.circle(x + r * 0.7 * math.cos(a), y + r * 0.7 * math.sin(a), r * 0.55, fill=colour, stroke=line, sw=1.2)
+    lay.circle(x, y, r * 0.4, fill=centre, stroke=outline_of(centre), sw=1)

@@ -8,9 +8,11 @@ INSET = 9
 
 # tile colours by slot group, so the item list reads at a glance
 FACE_SLOTS = {1, 4, 5, 8, 9, 10, 18, 19, 27}
-HEAD_SLOTS = {2, 3, 20, 21, 22}
+HEAD_SLOTS = {2, 3, 20, 21}
+# pairs worn on both sides show one side, bigger
+ONE_SIDE = {18: (doll.CX + 44, doll.EAR_Y - 4, doll.CX + 84, doll.EAR_Y + 44),
+            16: (doll.RIGHT_HAND[0] - 30, doll.RIGHT_HAND[1] - 90, doll.RIGHT_HAND[0] + 30, doll.RIGHT_HAND[1] + 22)}
 TILE = {"face": "#fde7ee", "head": "#f1e6fb", "wear": "#e4f1fb", "acc": "#fdf3dc", "scene": "#e3f5ec"}
-FACE_BOX = (doll.CX - 66, 70, doll.CX + 66, 196)
 
 
 def _group(slot):
@@ -41,28 +43,50 @@ def ghost_head():
     return lay
 
 
-def fit(box, size=SIZE, inset=INSET):
-    """A group transform that fits the box into the tile."""
+def fit(box, size=SIZE, inset=INSET, most=1.6):
+    """A group transform that fits the box into the tile, enlarging at most `most` times."""
     w = max(box.x1 - box.x0, 1.0)
     h = max(box.y1 - box.y0, 1.0)
-    k = min((size - 2 * inset) / w, (size - 2 * inset) / h, 1.6)
+    k = min((size - 2 * inset) / w, (size - 2 * inset) / h, most)
     cx, cy = (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2
     return "translate(%s %s) scale(%s) translate(%s %s)" % (num(size / 2), num(size / 2), "%.4f" % k, num(-cx), num(-cy))
 
 
-def icon(slot, layers):
-    """layers: (sorting order, Layer) of the item (and of its partner, for paired slots)."""
-    out = tile(TILE[_group(slot)])
-    art = Layer()
+def skin_patch(lay, size=SIZE):
+    """Face items sit on a patch of skin, zoomed in on the feature itself."""
+    lay.circle(size / 2, size / 2 + 2, size * 0.38, fill="#f8e1d0", stroke=outline_of("#f8e1d0"), sw=2)
+
+
+def art_box(slot, art):
+    """The part of the drawing an icon or tab shows: face features at least 36 units wide."""
     box = Box()
-    if slot in FACE_SLOTS or slot in HEAD_SLOTS:
+    if slot in ONE_SIDE:
+        x0, y0, x1, y1 = ONE_SIDE[slot]
+        box.add(x0, y0)
+        box.add(x1, y1)
+        return box
+    if slot not in FACE_SLOTS:
+        return art.box
+    cx, cy = (art.box.x0 + art.box.x1) / 2, (art.box.y0 + art.box.y1) / 2
+    half = max(18.0, (art.box.x1 - art.box.x0) / 2, (art.box.y1 - art.box.y0) / 2)
+    box.add(cx - half, cy - half)
+    box.add(cx + half, cy + half)
+    return box
+
+
+def draw_into(out, slot, layers, size=SIZE, inset=INSET):
+    """The item's layers, in drawing order, fitted into a tile already drawn on `out`."""
+    art = Layer()
+    if slot in HEAD_SLOTS:
         art.extend(ghost_head())
     for _, lay in sorted(layers, key=lambda p: p[0]):
         art.extend(lay)
     if slot in FACE_SLOTS:
-        box.add(FACE_BOX[0], FACE_BOX[1])
-        box.add(FACE_BOX[2], FACE_BOX[3])
-    else:
-        box = art.box
-    out.group(art, fit(box))
+        skin_patch(out, size)
+    out.group(art, fit(art_box(slot, art), size, inset, 3.0 if slot in FACE_SLOTS or slot in ONE_SIDE else 1.6))
     return out
+
+
+def icon(slot, layers):
+    """layers: (sorting order, Layer) of the item (and of its partner, for paired slots)."""
+    return draw_into(tile(TILE[_group(slot)]), slot, layers)

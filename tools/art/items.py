@@ -57,6 +57,11 @@ def style_key(slot, style_name, style_index):
     return key
 
 
+def effect_badge(style_name, style_index, colour):
+    """What an effect item's icon shows (the effect itself is a sparse sprinkle)."""
+    return items_scene.effect_badge(style_key(EFFECT_SLOT, style_name, style_index), colour)
+
+
 def draw(slot, style_name, style_index, colour, seed=0):
     """The layers of one item: (suffix, sorting order, layer) and any extra prefab children."""
     func, _ = DRAWINGS[slot]

@@ -6,39 +6,10 @@ import math
 from .svg import (Layer, Path, shade, light, outline_of, mix, heart_path, star_points, smooth_points, smooth_path,
                   circle_points, outlined)
 from .doll import CX, HEAD_CY, HEAD_HW, EYE_Y, EYE_DX, EAR_Y, SW, HAND, RIGHT_HAND
-from .cloth import ink_on
+from .cloth import ink_on, blob, blob_path, box, bow, flower
 
 GOLD = "#f2c75c"
 BRIM_Y = 80.0
-
-
-def _o(lay, pts, colour, sw=SW):
-    outlined(lay, [pts], colour, sw, outline_of(colour))
-
-
-def _box(lay, x, y, w, h, r, colour):
-    lay.rect(x, y, w, h, r, fill=colour, stroke=outline_of(colour), sw=SW)
-
-
-def _flower(lay, x, y, r, colour, centre="#fff0a0"):
-    line = outline_of(colour)
-    for i in range(5):
-        a = 2 * math.pi * i / 5 - math.pi / 2
-        lay.circle(x + r * 0.7 * math.cos(a), y + r * 0.7 * math.sin(a), r * 0.55, fill=colour, stroke=line, sw=1.2)
-    lay.circle(x, y, r * 0.4, fill=centre, stroke=outline_of(centre), sw=1)
-
-
-def _bow(lay, x, y, colour, s=1.0, tails=False):
-    line = outline_of(colour)
-    if tails:
-        for side in (-1, 1):
-            lay.poly([(x, y), (x + side * 6 * s, y + 18 * s), (x + side * 12 * s, y + 14 * s)], fill=shade(colour, 0.1),
-                     stroke=line, sw=1.4)
-    for side in (-1, 1):
-        lay.poly(smooth_points([(x, y), (x + side * 10 * s, y - 10 * s), (x + side * 16 * s, y - 4 * s),
-                                (x + side * 15 * s, y + 7 * s), (x + side * 8 * s, y + 6 * s)], 4),
-                 fill=colour, stroke=line, sw=1.5)
-    lay.ellipse(x, y, 4 * s, 4.5 * s, fill=shade(colour, 0.12), stroke=line, sw=1.4)
 
 
 # ---- hats ----------------------------------------------------------------------------------
@@ -76,10 +47,10 @@ def _ears(lay, kind, colour):
     line = outline_of(colour)
     for side in (-1, 1):
         if kind == "catears":
-            _o(lay, [(CX + side * 22, 40), (CX + side * 48, 0), (CX + side * 58, 50)], colour)
+            blob(lay, [(CX + side * 22, 40), (CX + side * 48, 0), (CX + side * 58, 50)], colour)
             lay.poly([(CX + side * 30, 40), (CX + side * 46, 14), (CX + side * 52, 44)], fill="#f6b8c8")
         else:
-            _o(lay, smooth_points([(CX + side * 20, 44), (CX + side * 14, -20), (CX + side * 30, -40),
+            blob(lay, smooth_points([(CX + side * 20, 44), (CX + side * 14, -20), (CX + side * 30, -40),
                                    (CX + side * 42, -16), (CX + side * 36, 44)], 5), colour)
             lay.poly(smooth_points([(CX + side * 24, 36), (CX + side * 22, -14), (CX + side * 30, -28),
                                     (CX + side * 36, -12), (CX + side * 32, 36)], 4), fill="#f6b8c8")
@@ -94,43 +65,43 @@ def hat_front(name, colour):
     line = outline_of(colour)
     band = ink_on(colour, 0.3)
     if kind == "cap":
-        _o(lay, _dome(28, 66, BRIM_Y), colour)
-        _o(lay, smooth_points([(CX - 58, BRIM_Y - 2), (CX + 58, BRIM_Y - 2), (CX + 50, BRIM_Y + 14), (CX, BRIM_Y + 20),
+        blob(lay, _dome(28, 66, BRIM_Y), colour)
+        blob(lay, smooth_points([(CX - 58, BRIM_Y - 2), (CX + 58, BRIM_Y - 2), (CX + 50, BRIM_Y + 14), (CX, BRIM_Y + 20),
                                (CX - 50, BRIM_Y + 14)], 4), shade(colour, 0.12))
         lay.circle(CX, 30, 5, fill=shade(colour, 0.2))
         lay.path(heart_path(CX, 56, 9), fill=band)
     elif kind == "beret":
-        _o(lay, smooth_points([(CX - 74, 78), (CX - 40, 42), (CX + 20, 34), (CX + 78, 56), (CX + 70, 82), (CX, 90)], 5),
+        blob(lay, smooth_points([(CX - 74, 78), (CX - 40, 42), (CX + 20, 34), (CX + 78, 56), (CX + 70, 82), (CX, 90)], 5),
            colour)
         lay.rect(CX + 12, 28, 6, 10, 2, fill=shade(colour, 0.2))
         lay.line([(CX - 62, 82), (CX, 88), (CX + 64, 78)], shade(colour, 0.2), 3, smooth=True)
     elif kind == "witch":
-        _o(lay, _half(_brim(104, 18, BRIM_Y - 4), True), colour)
-        _o(lay, [(CX - 54, BRIM_Y - 2), (CX - 18, 10), (CX + 20, -28), (CX + 30, -20), (CX + 20, 4), (CX + 54, BRIM_Y - 2),
+        blob(lay, _half(_brim(104, 18, BRIM_Y - 4), True), colour)
+        blob(lay, [(CX - 54, BRIM_Y - 2), (CX - 18, 10), (CX + 20, -28), (CX + 30, -20), (CX + 20, 4), (CX + 54, BRIM_Y - 2),
                  (CX, BRIM_Y + 4)], colour)
         lay.poly([(CX - 50, BRIM_Y - 16), (CX + 50, BRIM_Y - 16), (CX + 53, BRIM_Y - 4), (CX - 53, BRIM_Y - 4)], fill=band)
         lay.poly(star_points(CX + 4, 40, 9, 4), fill=GOLD, stroke=outline_of(GOLD), sw=1.2)
     elif kind == "tophat":
-        _o(lay, smooth_points([(CX - 80, BRIM_Y - 6), (CX, BRIM_Y - 14), (CX + 80, BRIM_Y - 6), (CX + 60, BRIM_Y + 8),
+        blob(lay, smooth_points([(CX - 80, BRIM_Y - 6), (CX, BRIM_Y - 14), (CX + 80, BRIM_Y - 6), (CX + 60, BRIM_Y + 8),
                                (CX, BRIM_Y + 12), (CX - 60, BRIM_Y + 8)], 4), colour)
-        _o(lay, [(CX - 44, BRIM_Y - 6), (CX - 48, -4), (CX + 48, -4), (CX + 44, BRIM_Y - 6), (CX, BRIM_Y)], colour)
+        blob(lay, [(CX - 44, BRIM_Y - 6), (CX - 48, -4), (CX + 48, -4), (CX + 44, BRIM_Y - 6), (CX, BRIM_Y)], colour)
         lay.poly([(CX - 45, BRIM_Y - 26), (CX + 45, BRIM_Y - 26), (CX + 44, BRIM_Y - 10), (CX - 44, BRIM_Y - 10)], fill=band)
-        _flower(lay, CX + 34, BRIM_Y - 18, 8, light(band, 0.4))
+        flower(lay, CX + 34, BRIM_Y - 18, 8, light(band, 0.4))
     elif kind == "sunhat":
-        _o(lay, _dome(26, 56, BRIM_Y - 4), colour)
+        blob(lay, _dome(26, 56, BRIM_Y - 4), colour)
         lay.poly([(CX - 56, BRIM_Y - 18), (CX + 56, BRIM_Y - 18), (CX + 57, BRIM_Y - 6), (CX - 57, BRIM_Y - 6)], fill=band)
-        _o(lay, _half(_brim(112, 26, BRIM_Y - 6), True), colour)
-        _flower(lay, CX - 40, BRIM_Y - 12, 9, light(band, 0.3))
+        blob(lay, _half(_brim(112, 26, BRIM_Y - 6), True), colour)
+        flower(lay, CX - 40, BRIM_Y - 12, 9, light(band, 0.3))
     elif kind == "bucket":
-        _o(lay, [(CX - 52, BRIM_Y - 2), (CX - 44, 30), (CX + 44, 30), (CX + 52, BRIM_Y - 2)], colour)
-        _o(lay, [(CX - 56, BRIM_Y - 6), (CX + 56, BRIM_Y - 6), (CX + 76, BRIM_Y + 14), (CX, BRIM_Y + 20),
+        blob(lay, [(CX - 52, BRIM_Y - 2), (CX - 44, 30), (CX + 44, 30), (CX + 52, BRIM_Y - 2)], colour)
+        blob(lay, [(CX - 56, BRIM_Y - 6), (CX + 56, BRIM_Y - 6), (CX + 76, BRIM_Y + 14), (CX, BRIM_Y + 20),
                  (CX - 76, BRIM_Y + 14)], shade(colour, 0.08))
         for x in range(-40, 44, 14):
             lay.line([(CX + x, 34), (CX + x * 1.1, BRIM_Y - 6)], shade(colour, 0.18), 1.2, 0.7)
     elif kind == "crown":
         c = colour
         pts = [(CX - 40, 60), (CX - 44, 22), (CX - 22, 42), (CX, 12), (CX + 22, 42), (CX + 44, 22), (CX + 40, 60)]
-        _o(lay, pts, c)
+        blob(lay, pts, c)
         lay.rect(CX - 41, 52, 82, 10, 3, fill=shade(c, 0.15), stroke=outline_of(c), sw=1.4)
         for x, gc in ((-22, "#f27d9a"), (0, "#7fb6f2"), (22, "#8fdcb0")):
             lay.circle(CX + x, 57, 3.6, fill=gc, stroke=outline_of(gc), sw=1)
@@ -139,9 +110,9 @@ def hat_front(name, colour):
     elif kind in ("beanie", "catbeanie"):
         if kind == "catbeanie":
             for side in (-1, 1):
-                _o(lay, [(CX + side * 30, 44), (CX + side * 54, 4), (CX + side * 62, 56)], colour)
+                blob(lay, [(CX + side * 30, 44), (CX + side * 54, 4), (CX + side * 62, 56)], colour)
                 lay.poly([(CX + side * 38, 44), (CX + side * 52, 18), (CX + side * 56, 48)], fill=light(colour, 0.5))
-        _o(lay, _dome(22, 64, BRIM_Y + 6), colour)
+        blob(lay, _dome(22, 64, BRIM_Y + 6), colour)
         lay.poly(smooth_points([(CX - 66, BRIM_Y - 8), (CX, BRIM_Y - 14), (CX + 66, BRIM_Y - 8), (CX + 66, BRIM_Y + 8),
                                 (CX, BRIM_Y + 4), (CX - 66, BRIM_Y + 8)], 4), fill=shade(colour, 0.14),
                  stroke=line, sw=1.6)
@@ -150,28 +121,28 @@ def hat_front(name, colour):
         if kind == "beanie":
             lay.circle(CX, 18, 14, fill=light(colour, 0.5), stroke=line, sw=1.6)
     elif kind == "sailor":
-        _o(lay, smooth_points([(CX - 68, 44), (CX, 30), (CX + 68, 44), (CX + 52, 58), (CX - 52, 58)], 4), "#fbfbf8")
+        blob(lay, smooth_points([(CX - 68, 44), (CX, 30), (CX + 68, 44), (CX + 52, 58), (CX - 52, 58)], 4), "#fbfbf8")
         lay.poly([(CX - 52, 56), (CX + 52, 56), (CX + 54, 72), (CX - 54, 72)], fill=colour, stroke=line, sw=1.6)
         lay.circle(CX, 63, 4, fill=GOLD, stroke=outline_of(GOLD), sw=1)
     elif kind == "cowboy":
-        _o(lay, [(CX - 42, BRIM_Y - 6), (CX - 40, 26), (CX - 14, 34), (CX, 26), (CX + 14, 34), (CX + 40, 26),
+        blob(lay, [(CX - 42, BRIM_Y - 6), (CX - 40, 26), (CX - 14, 34), (CX, 26), (CX + 14, 34), (CX + 40, 26),
                  (CX + 42, BRIM_Y - 6)], colour)
-        _o(lay, smooth_points([(CX - 96, BRIM_Y - 24), (CX - 60, BRIM_Y - 4), (CX, BRIM_Y + 2), (CX + 60, BRIM_Y - 4),
+        blob(lay, smooth_points([(CX - 96, BRIM_Y - 24), (CX - 60, BRIM_Y - 4), (CX, BRIM_Y + 2), (CX + 60, BRIM_Y - 4),
                                (CX + 96, BRIM_Y - 24), (CX + 70, BRIM_Y + 10), (CX, BRIM_Y + 16),
                                (CX - 70, BRIM_Y + 10)], 4), shade(colour, 0.06))
         lay.poly([(CX - 42, BRIM_Y - 20), (CX + 42, BRIM_Y - 20), (CX + 42, BRIM_Y - 10), (CX - 42, BRIM_Y - 10)], fill=band)
     elif kind == "flowercrown":
         for i in range(7):
-            _flower(lay, CX - 60 + i * 20, 62 + abs(i - 3) ** 2 * 1.6, 10, mix(colour, "#ffffff", 0.15 * (i % 2)))
+            flower(lay, CX - 60 + i * 20, 62 + abs(i - 3) ** 2 * 1.6, 10, mix(colour, "#ffffff", 0.15 * (i % 2)))
         for x in (-50, 10, 50):
             lay.ellipse(CX + x, 72, 7, 3.5, fill="#9fd39a", stroke=outline_of("#9fd39a"), sw=1)
     elif kind == "bonnet":
-        _o(lay, smooth_points([(CX - 76, 150), (CX - 82, 80), (CX - 50, 30), (CX, 20), (CX + 50, 30), (CX + 82, 80),
+        blob(lay, smooth_points([(CX - 76, 150), (CX - 82, 80), (CX - 50, 30), (CX, 20), (CX + 50, 30), (CX + 82, 80),
                                (CX + 76, 150), (CX + 62, 146), (CX + 62, 84), (CX + 40, 52), (CX, 46), (CX - 40, 52),
                                (CX - 62, 84), (CX - 62, 146)], 4), colour)
         lay.line([(CX - 72, 150), (CX - 40, 178), (CX - 10, 188)], light(colour, 0.4), 4)
         lay.line([(CX + 72, 150), (CX + 40, 178), (CX + 10, 188)], light(colour, 0.4), 4)
-        _bow(lay, CX, 188, light(colour, 0.4), 0.9, tails=True)
+        bow(lay, CX, 188, light(colour, 0.4), 0.9, tails=True)
     elif kind in ("catears", "bunnyears"):
         _ears(lay, kind, colour)
     elif kind == "maidband":
@@ -181,10 +152,10 @@ def hat_front(name, colour):
         lay.line(arc, outline_of(colour), 9)
         lay.line(arc, colour, 6)
         for side in (-1, 1):
-            _bow(lay, CX + side * 50, 62, colour, 0.6)
+            bow(lay, CX + side * 50, 62, colour, 0.6)
     elif kind == "party":
         pts = [(CX - 20, 56), (CX + 18, -20), (CX + 44, 50), (CX + 12, 62)]
-        _o(lay, pts, colour)
+        blob(lay, pts, colour)
         for t in (0.3, 0.6):
             a = (CX - 20 + (CX + 18 - (CX - 20)) * t, 56 + (-20 - 56) * t)
             b = (CX + 44 + (CX + 18 - (CX + 44)) * t, 50 + (-20 - 50) * t)
@@ -200,15 +171,15 @@ def hat_back(name, colour):
     inside = shade(colour, 0.3)
     if kind in ("witch", "sunhat"):
         hw, hh, y = (104, 18, BRIM_Y - 4) if kind == "witch" else (112, 26, BRIM_Y - 6)
-        _o(lay, _brim(hw, hh, y), shade(colour, 0.12))
+        blob(lay, _brim(hw, hh, y), shade(colour, 0.12))
         if kind == "sunhat":
             for side in (-1, 1):
                 lay.poly([(CX + side * 44, BRIM_Y - 10), (CX + side * 70, 170), (CX + side * 56, 176)],
                          fill=ink_on(colour, 0.3), stroke=outline_of(colour), sw=1.5)
     elif kind == "tophat":
-        _o(lay, _brim(80, 12, BRIM_Y - 4), inside)
+        blob(lay, _brim(80, 12, BRIM_Y - 4), inside)
     elif kind == "cowboy":
-        _o(lay, _brim(90, 16, BRIM_Y - 8), inside)
+        blob(lay, _brim(90, 16, BRIM_Y - 8), inside)
     elif kind == "flowercrown":
         for i in range(3):
             lay.ellipse(CX - 30 + i * 30, 52, 9, 5, fill="#9fd39a", stroke=outline_of("#9fd39a"), sw=1)
@@ -218,7 +189,7 @@ def hat_back(name, colour):
             lay.poly([(CX + side * 20, 60), (CX + side * 44, 170), (CX + side * 30, 176), (CX + side * 10, 64)],
                      fill=c, stroke=outline_of(c), sw=1.5)
     elif kind in ("cap", "bucket", "beanie", "catbeanie"):
-        _o(lay, _dome(BRIM_Y - 60, 70, BRIM_Y + 8), inside)
+        blob(lay, _dome(BRIM_Y - 60, 70, BRIM_Y + 8), inside)
     # crowns, party hats, headbands and ears have nothing behind the head
     return [("a", 0, lay)]
 
@@ -237,14 +208,14 @@ def hair_acc(name, colour):
     lay = Layer()
     line = outline_of(colour)
     if kind == "bow":
-        _bow(lay, CX + 44, 58, colour, 1.3, tails=True)
+        bow(lay, CX + 44, 58, colour, 1.3, tails=True)
     elif kind == "flower":
-        _flower(lay, CX + 48, 78, 13, colour)
-        _flower(lay, CX + 36, 96, 8, light(colour, 0.4))
+        flower(lay, CX + 48, 78, 13, colour)
+        flower(lay, CX + 36, 96, 8, light(colour, 0.4))
     elif kind == "tiara":
         pts = [(CX - 36, 54), (CX - 30, 36), (CX - 14, 46), (CX, 24), (CX + 14, 46), (CX + 30, 36), (CX + 36, 54),
                (CX, 48)]
-        _o(lay, pts, colour, 2)
+        blob(lay, pts, colour, 2)
         lay.circle(CX, 38, 5, fill="#f6a6c1", stroke=outline_of("#f6a6c1"), sw=1.2)
     elif kind == "headband":
         arc = _headband_arc(66, 78, 1.08, 1.92, 24)
@@ -257,7 +228,7 @@ def hair_acc(name, colour):
                       (CX - 51 + i * 4, 83 + dy)], fill=colour, stroke=line, sw=1.3)
     elif kind == "twinbows":
         for side in (-1, 1):
-            _bow(lay, CX + side * 60, 96, colour, 0.9)
+            bow(lay, CX + side * 60, 96, colour, 0.9)
     elif kind in ("catears", "bunnyears"):
         _ears(lay, kind, colour)
     elif kind == "scrunchie":
@@ -268,11 +239,11 @@ def hair_acc(name, colour):
                        stroke=line, sw=1.3)
     elif kind == "feather":
         pts = smooth_points([(CX + 40, 92), (CX + 52, 58), (CX + 72, 30), (CX + 64, 62)], 5)
-        _o(lay, pts, colour, 2)
+        blob(lay, pts, colour, 2)
         lay.line([(CX + 42, 90), (CX + 68, 36)], line, 1.4)
         lay.circle(CX + 42, 90, 4, fill=GOLD, stroke=outline_of(GOLD), sw=1)
     elif kind == "heartclip":
-        _o_path(lay, heart_path(CX + 46, 78, 11), colour)
+        blob_path(lay, heart_path(CX + 46, 78, 11), colour)
         lay.circle(CX + 42, 74, 2.2, fill="#ffffff", opacity=0.8)
     elif kind == "stars":
         for x, y, r in ((CX + 40, 66, 10), (CX + 54, 88, 7), (CX - 46, 74, 8)):
@@ -282,7 +253,7 @@ def hair_acc(name, colour):
         lay.ellipse(CX, 12, 44, 10, stroke=colour, sw=5.5)
     elif kind == "horns":
         for side in (-1, 1):
-            _o(lay, smooth_points([(CX + side * 24, 50), (CX + side * 34, 10), (CX + side * 48, 4), (CX + side * 42, 24),
+            blob(lay, smooth_points([(CX + side * 24, 50), (CX + side * 34, 10), (CX + side * 48, 4), (CX + side * 42, 24),
                                    (CX + side * 44, 52)], 4), colour)
     elif kind == "cherry":
         lay.line([(CX + 40, 70), (CX + 52, 50), (CX + 60, 72)], "#6a9c4a", 2.2, smooth=True)
@@ -330,13 +301,13 @@ def necklace(name, colour):
             t = i / (n - 1)
             x, y = CX - 26 + 52 * t, 206 + 26 * math.sin(math.pi * t)
             if kind == "lei":
-                _flower(lay, x, y, 8, colour if i % 2 else light(colour, 0.4))
+                flower(lay, x, y, 8, colour if i % 2 else light(colour, 0.4))
             else:
                 c = light(colour, 0.6) if kind == "pearls" else (colour, light(colour, 0.4), "#f6d365")[i % 3]
                 lay.circle(x, y, 3.4, fill=c, stroke=line, sw=1)
         return [("a", 0, lay)]
     if kind == "bowtie":
-        _bow(lay, CX, 206, colour, 0.9)
+        bow(lay, CX, 206, colour, 0.9)
         return [("a", 0, lay)]
     if kind == "scarf":
         lay.path(smooth_path([(CX - 22, 190), (CX + 22, 190), (CX + 26, 206), (CX, 214), (CX - 26, 206)]), fill=colour,
@@ -348,7 +319,7 @@ def necklace(name, colour):
     if kind in ("choker", "bowchoker", "bell"):
         lay.rect(CX - 13, 190, 26, 7, 3, fill=colour, stroke=line, sw=1.4)
         if kind == "bowchoker":
-            _bow(lay, CX, 196, light(colour, 0.3), 0.6)
+            bow(lay, CX, 196, light(colour, 0.3), 0.6)
         elif kind == "bell":
             lay.circle(CX, 203, 5.5, fill=GOLD, stroke=outline_of(GOLD), sw=1.3)
             lay.line([(CX - 3, 204), (CX + 3, 204)], outline_of(GOLD), 1.2)
@@ -376,7 +347,7 @@ def necklace(name, colour):
         lay.path(Path().M(x + 3, y - 8).C(x - 9, y - 6, x - 9, y + 8, x + 3, y + 8).C(x - 3, y + 4, x - 3, y - 4, x + 3, y - 8).Z(),
                  fill=colour, stroke=line, sw=1.3)
     elif kind == "flower":
-        _flower(lay, x, y, 8, colour)
+        flower(lay, x, y, 8, colour)
     elif kind == "clover":
         for dx, dy in ((-3, -3), (3, -3), (-3, 3), (3, 3)):
             lay.circle(x + dx, y + dy, 3.6, fill=colour, stroke=line, sw=1)
@@ -435,7 +406,7 @@ def earrings(name, colour):
             for i in range(3):
                 lay.circle(x + side * (1 - i) * 1.5, y - 14 + i * 8, 2.4, fill=colour, stroke=line, sw=1)
         elif kind == "ribbon":
-            _bow(lay, x, y + 3, colour, 0.45)
+            bow(lay, x, y + 3, colour, 0.45)
     return [("a", 0, lay)]
 
 
@@ -523,7 +494,7 @@ def bag(name, colour):
     hx, hy = HAND
     if kind == "backpack":
         pack = Layer()
-        _box(pack, CX - 68, 226, 136, 114, 24, colour)
+        box(pack, CX - 68, 226, 136, 114, 24, colour)
         pack.rect(CX - 74, 290, 16, 40, 5, fill=shade(colour, 0.12), stroke=line, sw=1.6)
         pack.rect(CX + 58, 290, 16, 40, 5, fill=shade(colour, 0.12), stroke=line, sw=1.6)
         for side in (-1, 1):
@@ -535,19 +506,19 @@ def bag(name, colour):
         bx, by = HIP
         _strap(lay, (CX + 38, 214), (bx + 6, by - 18), shade(colour, 0.2), 2.6)
         if kind == "heart":
-            _o_path(lay, heart_path(bx, by, 20), colour)
+            blob_path(lay, heart_path(bx, by, 20), colour)
         elif kind == "star":
-            _o(lay, star_points(bx, by, 24, 12), colour)
+            blob(lay, star_points(bx, by, 24, 12), colour)
         elif kind == "bear":
             for dx in (-14, 14):
                 lay.circle(bx + dx, by - 16, 8, fill=colour, stroke=line, sw=SW)
-            _o(lay, circle_points(bx, by, 22, 20, 30), colour)
+            blob(lay, circle_points(bx, by, 22, 20, 30), colour)
             for dx in (-7, 7):
                 lay.circle(bx + dx, by - 2, 2.2, fill="#4a3448")
             lay.ellipse(bx, by + 6, 6, 4.5, fill=light(colour, 0.5))
         else:
             w, h = (26, 22) if kind != "pochette" else (16, 16)
-            _box(lay, bx - w, by - h, 2 * w, 2 * h, 8, colour)
+            box(lay, bx - w, by - h, 2 * w, 2 * h, 8, colour)
             if kind == "satchel":
                 lay.poly([(bx - w, by - h), (bx + w, by - h), (bx + w, by), (bx, by + 4), (bx - w, by)],
                          fill=shade(colour, 0.12), stroke=line, sw=1.4)
@@ -559,10 +530,10 @@ def bag(name, colour):
         bx, by = CX - 86, 320
         _strap(lay, (CX - 30, 212), (bx + 8, by - 22), shade(colour, 0.15), 3.4)
         if kind == "tote":
-            _o(lay, [(bx - 24, by - 24), (bx + 24, by - 24), (bx + 28, by + 26), (bx - 28, by + 26)], colour)
+            blob(lay, [(bx - 24, by - 24), (bx + 24, by - 24), (bx + 28, by + 26), (bx - 28, by + 26)], colour)
             lay.path(heart_path(bx, by + 2, 9), fill=ink_on(colour))
         else:
-            _o(lay, smooth_points([(bx - 22, by - 20), (bx + 22, by - 20), (bx + 26, by + 20), (bx, by + 28),
+            blob(lay, smooth_points([(bx - 22, by - 20), (bx + 22, by - 20), (bx + 26, by + 20), (bx, by + 28),
                                    (bx - 26, by + 20)], 4), colour)
             lay.line([(bx - 22, by - 12), (bx + 22, by - 12)], shade(colour, 0.3), 2)
     else:  # carried in the left hand
@@ -572,32 +543,27 @@ def bag(name, colour):
         lay.line([(hx - 12, hy + 8), (hx - 8, hy - 8), (hx + 8, hy - 8), (hx + 12, hy + 8)], shade(colour, 0.2), 3,
                  smooth=True)
         if kind == "clutch":
-            _box(lay, bx - 26, by - 10, 52, 22, 6, colour)
+            box(lay, bx - 26, by - 10, 52, 22, 6, colour)
             lay.poly([(bx - 26, by - 10), (bx + 26, by - 10), (bx, by + 4)], fill=shade(colour, 0.12), stroke=line, sw=1.3)
         elif kind == "basket":
-            _o(lay, [(bx - 26, by - 12), (bx + 26, by - 12), (bx + 20, by + 18), (bx - 20, by + 18)], colour)
+            blob(lay, [(bx - 26, by - 12), (bx + 26, by - 12), (bx + 20, by + 18), (bx - 20, by + 18)], colour)
             for i in range(4):
                 lay.line([(bx - 24 + i * 2, by - 6 + i * 6), (bx + 24 - i * 2, by - 6 + i * 6)], shade(colour, 0.25), 1.4)
-            _flower(lay, bx - 10, by - 14, 6, "#f7a1b5")
-            _flower(lay, bx + 8, by - 15, 5, "#fbd38d")
+            flower(lay, bx - 10, by - 14, 6, "#f7a1b5")
+            flower(lay, bx + 8, by - 15, 5, "#fbd38d")
         elif kind == "bunny":
             for dx in (-9, 9):
                 lay.ellipse(bx + dx, by - 22, 5, 13, fill=colour, stroke=line, sw=SW)
-            _o(lay, circle_points(bx, by, 22, 18, 30), colour)
+            blob(lay, circle_points(bx, by, 22, 18, 30), colour)
             for dx in (-7, 7):
                 lay.circle(bx + dx, by - 2, 2.2, fill="#4a3448")
         elif kind == "box":
-            _box(lay, bx - 22, by - 16, 44, 32, 6, colour)
+            box(lay, bx - 22, by - 16, 44, 32, 6, colour)
             lay.rect(bx - 22, by - 4, 44, 6, 0, fill=ink_on(colour))
         else:  # handbag
-            _o(lay, [(bx - 20, by - 14), (bx + 20, by - 14), (bx + 28, by + 16), (bx - 28, by + 16)], colour)
+            blob(lay, [(bx - 20, by - 14), (bx + 20, by - 14), (bx + 28, by + 16), (bx - 28, by + 16)], colour)
             lay.rect(bx - 4, by - 10, 8, 6, 2, fill=GOLD, stroke=outline_of(GOLD), sw=1)
     return [("a", 0, lay)]
-
-
-def _o_path(lay, path, colour):
-    lay.path(path, fill=outline_of(colour), stroke=outline_of(colour), sw=SW * 2)
-    lay.path(path, fill=colour)
 
 
 # ---- hand items ----------------------------------------------------------------------------
@@ -616,10 +582,10 @@ def hand(name, colour):
     hx, hy = RIGHT_HAND
     if kind == "wand":
         _strap(lay, (hx, hy + 10), (hx + 18, hy - 70), "#f6e7c8", 3)
-        _o(lay, star_points(hx + 20, hy - 80, 16, 7), colour)
+        blob(lay, star_points(hx + 20, hy - 80, 16, 7), colour)
     elif kind == "staff":
         _strap(lay, (hx + 2, hy + 40), (hx + 6, hy - 120), "#c89a6a", 4)
-        _o(lay, circle_points(hx + 6, hy - 130, 13, 13, 20), colour)
+        blob(lay, circle_points(hx + 6, hy - 130, 13, 13, 20), colour)
         lay.circle(hx + 2, hy - 134, 4, fill="#ffffff", opacity=0.8)
         for side in (-1, 1):
             lay.poly([(hx + 6 + side * 10, hy - 124), (hx + 6 + side * 22, hy - 140), (hx + 6 + side * 16, hy - 118)],
@@ -629,7 +595,7 @@ def hand(name, colour):
                  stroke=outline_of("#f6efe2"), sw=1.6)
         for x, y, c in ((-12, -40, colour), (6, -46, light(colour, 0.3)), (16, -34, colour), (-2, -32, "#fbd38d"),
                         (-18, -28, light(colour, 0.3))):
-            _flower(lay, hx + x, hy + y, 8, c)
+            flower(lay, hx + x, hy + y, 8, c)
     elif kind == "icecream":
         lay.poly([(hx - 10, hy - 16), (hx + 10, hy - 16), (hx, hy + 12)], fill="#e9b46a", stroke=outline_of("#e9b46a"), sw=1.6)
         lay.circle(hx, hy - 24, 12, fill=colour, stroke=line, sw=SW)
@@ -637,21 +603,21 @@ def hand(name, colour):
         lay.circle(hx + 4, hy - 52, 4, fill="#e8506a")
     elif kind == "balloon":
         lay.line([(hx, hy), (hx + 14, hy - 80), (hx + 30, hy - 150)], "#b8a8b8", 1.4, smooth=True)
-        _o(lay, smooth_points([(hx + 30, hy - 150), (hx + 6, hy - 176), (hx + 10, hy - 214), (hx + 34, hy - 226),
+        blob(lay, smooth_points([(hx + 30, hy - 150), (hx + 6, hy - 176), (hx + 10, hy - 214), (hx + 34, hy - 226),
                                (hx + 60, hy - 210), (hx + 58, hy - 174)], 5), colour)
         lay.ellipse(hx + 22, hy - 206, 5, 9, fill="#ffffff", opacity=0.6)
     elif kind == "parasol":
         _strap(lay, (hx, hy + 12), (hx + 8, hy - 150), shade(colour, 0.4), 2.6)
         canopy = [(hx + 8 + 74 * math.cos(a), hy - 150 + 46 * math.sin(a)) for a in
                   [math.pi + math.pi * i / 20 for i in range(21)]]
-        _o(lay, canopy + [(hx + 82 - 148 * i / 8, hy - 150 + (6 if i % 2 else 0)) for i in range(9)], colour)
+        blob(lay, canopy + [(hx + 82 - 148 * i / 8, hy - 150 + (6 if i % 2 else 0)) for i in range(9)], colour)
         for i in range(1, 4):
             a = math.pi + math.pi * i / 4
             lay.line([(hx + 8, hy - 196), (hx + 8 + 74 * math.cos(a), hy - 150 + 46 * math.sin(a))], shade(colour, 0.2), 1.3)
     elif kind == "fan":
         pts = [(hx, hy - 4)] + [(hx + 40 * math.cos(a), hy - 4 + 40 * math.sin(a)) for a in
                                 [math.radians(-160 + 140 * i / 10) for i in range(11)]]
-        _o(lay, pts, colour)
+        blob(lay, pts, colour)
         for i in range(1, 6):
             a = math.radians(-160 + 140 * i / 6)
             lay.line([(hx, hy - 4), (hx + 38 * math.cos(a), hy - 4 + 38 * math.sin(a))], shade(colour, 0.2), 1.2)
@@ -663,12 +629,12 @@ def hand(name, colour):
         bx, by = hx + 8, hy + 6
         for dx in (-12, 12):
             lay.circle(bx + dx, by - 34, 7, fill=colour, stroke=line, sw=SW)
-        _o(lay, circle_points(bx, by + 8, 18, 22, 24), colour)
-        _o(lay, circle_points(bx, by - 24, 17, 15, 24), colour)
+        blob(lay, circle_points(bx, by + 8, 18, 22, 24), colour)
+        blob(lay, circle_points(bx, by - 24, 17, 15, 24), colour)
         for dx in (-6, 6):
             lay.circle(bx + dx, by - 26, 2, fill="#4a3448")
         lay.ellipse(bx, by - 19, 6, 4.5, fill=light(colour, 0.5))
-        _bow(lay, bx, by - 8, "#f27d9a", 0.5)
+        bow(lay, bx, by - 8, "#f27d9a", 0.5)
     elif kind == "book":
         lay.rect(hx - 18, hy - 26, 36, 46, 3, fill=colour, stroke=line, sw=SW)
         lay.rect(hx - 12, hy - 18, 24, 8, 2, fill=light(colour, 0.5))
@@ -689,7 +655,7 @@ def hand(name, colour):
         _strap(lay, (hx + 2, hy + 4), (hx + 6, hy - 120), shade(colour, 0.5), 2.4)
         lay.line([(hx + 2, hy + 4), (hx + 2, hy + 16), (hx - 8, hy + 18), (hx - 10, hy + 10)], shade(colour, 0.5), 3.4,
                  smooth=True)
-        _o(lay, [(hx + 6, hy - 130), (hx + 22, hy - 40), (hx + 12, hy - 24), (hx, hy - 24), (hx - 10, hy - 40)], colour)
+        blob(lay, [(hx + 6, hy - 130), (hx + 22, hy - 40), (hx + 12, hy - 24), (hx, hy - 24), (hx - 10, hy - 40)], colour)
         lay.line([(hx + 6, hy - 126), (hx + 5, hy - 30)], shade(colour, 0.2), 1.4)
     elif kind == "coffee":
         lay.poly([(hx - 12, hy - 26), (hx + 12, hy - 26), (hx + 9, hy + 12), (hx - 9, hy + 12)], fill=colour,
@@ -702,11 +668,11 @@ def hand(name, colour):
         top_y = hy - 90 if kind == "brush" else hy - 150
         _strap(lay, (hx, hy + (20 if kind == "brush" else 110)), (hx + 4, top_y), stick, 3.4 if kind == "brush" else 4)
         if kind == "brush":
-            _o(lay, smooth_points([(hx + 4, top_y - 26), (hx + 10, top_y - 6), (hx + 4, top_y + 4), (hx - 2, top_y - 6)], 4),
+            blob(lay, smooth_points([(hx + 4, top_y - 26), (hx + 10, top_y - 6), (hx + 4, top_y + 4), (hx - 2, top_y - 6)], 4),
                colour, 2)
             lay.rect(hx, top_y, 8, 8, 1, fill="#d8d8e0", stroke="#9a9aa8", sw=1)
         else:
-            _o(lay, [(hx - 4, hy + 100), (hx + 4, hy + 100), (hx + 24, hy + 150), (hx - 24, hy + 150)], colour)
+            blob(lay, [(hx - 4, hy + 100), (hx + 4, hy + 100), (hx + 24, hy + 150), (hx - 24, hy + 150)], colour)
             for dx in (-12, 0, 12):
                 lay.line([(hx + dx * 0.3, hy + 108), (hx + dx, hy + 148)], shade(colour, 0.3), 1.3)
             lay.rect(hx - 6, hy + 94, 12, 8, 2, fill="#e85a6a")

@@ -2,7 +2,7 @@
 
 from .svg import Layer, shade, light, outline_of, outlined
 from .doll import CX, CROTCH_Y, WAIST_Y, ANKLE_Y, SW, torso, leg, arm, mirror, foot_points, hand_points
-from .cloth import garment, draw_print, ink_on
+from .cloth import draw_print, ink_on, bow
 
 
 def _scaled(pts, s, oy=0.0):
@@ -79,16 +79,8 @@ def legwear(kind, colour):
     if s.get("bow"):
         for side in (-1, 1):
             x = (157 if side < 0 else 2 * CX - 157) + side * 8
-            _mini_bow(lay, x, y0 + 4, shade(colour, 0.25) if colour != "#ffffff" else "#f08aa2")
+            bow(lay, x, y0 + 4, shade(colour, 0.25) if colour != "#ffffff" else "#f08aa2", 0.6)
     return [("a", 0, lay)]
-
-
-def _mini_bow(lay, x, y, colour, s=1.0):
-    line = outline_of(colour)
-    for side in (-1, 1):
-        lay.poly([(x, y), (x + side * 8 * s, y - 5 * s), (x + side * 8 * s, y + 5 * s)], fill=colour, stroke=line,
-                 sw=1.2)
-    lay.circle(x, y, 2.4 * s, fill=colour, stroke=line, sw=1.1)
 
 
 # ---- shoes ---------------------------------------------------------------------------------
@@ -149,7 +141,7 @@ def shoes(kind, colour):
             lay.line([(cx - 9, 594), (cx + 9, 594)], shade(colour, 0.35), 3)
             lay.circle(cx + side * 7, 594, 1.8, fill="#f6e7b0")
         if s.get("bow"):
-            _mini_bow(lay, cx, 600, light(colour, 0.5), 0.8)
+            bow(lay, cx, 600, light(colour, 0.5), 0.48)
         if s.get("tongue"):
             lay.rect(cx - 6, 590, 12, 6, 2, fill=shade(colour, 0.15), stroke=line, sw=1)
         if s.get("shine") and shaft:
@@ -219,7 +211,7 @@ def gloves(kind, colour):
             lay.poly(top.outline(("scallop", 2, 3), ("scallop", 2, 3)), fill=c, stroke=outline_of(c), sw=1.3)
         elif cuff == "bow":
             x, y, w, nx, ny = fore.at(0.1)
-            _mini_bow(lay, x, y, ink_on(colour, 0.3), 0.8)
+            bow(lay, x, y, ink_on(colour, 0.3), 0.48)
         if s.get("shine"):
             lay.line(fore.side(-0.4, 0.3, 0.8), "#ffffff", 1.6, 0.6)
         if s.get("paw"):

@@ -4,15 +4,11 @@ import math
 import random
 
 from .svg import (Layer, Tube, Path, shade, light, outline_of, mix, heart_path, star_points, smooth_points,
-                  circle_points, outlined)
+                  circle_points, outlined, luminance)
 from .doll import CX, W, H, SW, CROTCH_Y
-from .cloth import ink_on
+from .cloth import ink_on, blob, flower
 
 BACK = (CX, 250.0)  # where wings and capes meet the back
-
-
-def _o(lay, pts, colour, sw=SW):
-    outlined(lay, [pts], colour, sw, outline_of(colour))
 
 
 def _side(pts, side):
@@ -73,7 +69,7 @@ def wings(name, colour):
                 x1 = bx - 160 * k + 150 * k * (i + 1) / n
                 bot += [((x0 + x1) / 2, by - 20 * k + 40 * k * (1 - i / n)), (x1, by - 50 * k + 40 * k * i / n)]
             pts = _side(top + bot, side)
-            _o(lay, pts, colour)
+            blob(lay, pts, colour)
             for i in range(1, n):
                 lay.line(_side([(bx - 60 * k, by - 100 * k), (bx - 160 * k + 150 * k * i / n, by - 50 * k + 40 * k * i / n)],
                                side), shade(colour, 0.3), 1.6)
@@ -90,7 +86,7 @@ def wings(name, colour):
         elif kind == "crystal":
             pts = _side([(bx - 10, by - 10), (bx - 70, by - 140), (bx - 120, by - 90), (bx - 150, by - 20), (bx - 90, by + 40)],
                         side)
-            _o(lay, pts, light(colour, 0.3))
+            blob(lay, pts, light(colour, 0.3))
             for a, b in ((0, 2), (0, 3), (1, 3), (2, 4)):
                 lay.line([pts[a], pts[b]], light(colour, 0.7), 1.6)
         elif kind == "leaf":
@@ -100,11 +96,11 @@ def wings(name, colour):
                 mid = ((bx + tip[0]) / 2, (by + tip[1]) / 2)
                 nx, ny = -(tip[1] - by) / ln * 24, (tip[0] - bx) / ln * 24
                 pts = _side(smooth_points([(bx, by), (mid[0] + nx, mid[1] + ny), tip, (mid[0] - nx, mid[1] - ny)], 5), side)
-                _o(lay, pts, colour)
+                blob(lay, pts, colour)
                 lay.line(_side([(bx, by), tip], side), shade(colour, 0.3), 1.6)
         elif kind == "star":
             c = _side([(bx - 90, by - 60)], side)[0]
-            _o(lay, star_points(c[0], c[1], 70, 32, 5, -90 + 20 * side), colour)
+            blob(lay, star_points(c[0], c[1], 70, 32, 5, -90 + 20 * side), colour)
             lay.poly(star_points(c[0], c[1], 34, 15, 5, -90 + 20 * side), fill=light(colour, 0.5))
     return [("a", 0, lay)]
 
@@ -126,12 +122,12 @@ def tail(name, colour):
         t = Tube.through([(x, y, 8), (x + 60, y + 20, 7), (x + 100, y - 20, 6), (x + 96, y - 90, 5)], 5)
         if kind == "mouse":
             t = Tube.through([(x, y, 5), (x + 60, y + 40, 4), (x + 110, y + 10, 3), (x + 120, y - 50, 2.5)], 5)
-        _o(lay, t.outline(("round",)), colour)
+        blob(lay, t.outline(("round",)), colour)
         tx, ty = t.spine[-1][0], t.spine[-1][1]
         if kind == "devil":
-            _o(lay, [(tx, ty - 22), (tx + 14, ty), (tx, ty + 8), (tx - 14, ty)], colour)
+            blob(lay, [(tx, ty - 22), (tx + 14, ty), (tx, ty + 8), (tx - 14, ty)], colour)
         elif kind == "lion":
-            _o(lay, smooth_points([(tx, ty - 20), (tx + 14, ty - 4), (tx + 6, ty + 10), (tx - 8, ty + 8), (tx - 12, ty - 8)], 4),
+            blob(lay, smooth_points([(tx, ty - 20), (tx + 14, ty - 4), (tx + 6, ty + 10), (tx - 8, ty + 8), (tx - 12, ty - 8)], 4),
                shade(colour, 0.3))
     elif kind in ("fox", "wolf", "squirrel"):
         keys = {"fox": [(x, y, 10), (x + 60, y + 10, 26), (x + 110, y - 40, 24), (x + 120, y - 100, 8)],
@@ -139,7 +135,7 @@ def tail(name, colour):
                 "squirrel": [(x, y, 12), (x + 60, y - 10, 30), (x + 70, y - 90, 34), (x + 30, y - 150, 20),
                              (x + 10, y - 130, 8)]}[kind]
         t = Tube.through(keys, 5)
-        _o(lay, t.outline(("round",)), colour)
+        blob(lay, t.outline(("round",)), colour)
         if kind == "fox":
             lay.poly(t.sub(0.8, 1.0, 1).outline(("round",)), fill="#fffaf2", stroke=outline_of("#fffaf2"), sw=1.4)
         else:
@@ -150,7 +146,7 @@ def tail(name, colour):
         outlined(lay, pts, colour, SW, line)
     elif kind in ("dino", "dragon"):
         t = Tube.through([(x, y, 22), (x + 60, y + 30, 16), (x + 120, y + 30, 9), (x + 150, y + 6, 3)], 5)
-        _o(lay, t.outline(("round",)), colour)
+        blob(lay, t.outline(("round",)), colour)
         for i in range(1, 6):
             px, py, w, nx, ny = t.at(i / 6)
             ex, ey = px + nx * w, py + ny * w
@@ -161,7 +157,7 @@ def tail(name, colour):
             a = math.radians(-150 + 20 * i)
             tip = (CX + 150 * math.cos(a), y - 40 + 130 * math.sin(a))
             t = Tube.through([(CX, y - 10, 4), (tip[0], tip[1], 14)], 5)
-            _o(lay, t.outline(("round",)), colour)
+            blob(lay, t.outline(("round",)), colour)
             lay.circle(tip[0], tip[1], 8, fill=mix(colour, "#2e7d8c", 0.5), stroke=line, sw=1.4)
             lay.circle(tip[0], tip[1], 3.5, fill=GOLD_EYE)
     elif kind == "bow":
@@ -198,7 +194,7 @@ def pet(name, colour):
     if s.get("ghost"):
         pts = smooth_points([(x - 24, y + 16), (x - 26, y - 40), (x, y - 70), (x + 26, y - 40), (x + 24, y + 16)], 5)
         pts += [(x + 24 - 48 * i / 8, y + 16 + (8 if i % 2 else 0)) for i in range(1, 8)]
-        _o(lay, pts, colour)
+        blob(lay, pts, colour)
         for side in (-1, 1):
             lay.ellipse(x + side * 9, y - 36, 3.5, 5, fill="#3a3448")
             lay.ellipse(x + side * 15, y - 26, 4, 2.5, fill="#f59aa8", opacity=0.6)
@@ -332,10 +328,7 @@ def motif(lay, kind, x, y, r, colour):
                  fill=light(colour, 0.5), opacity=0.6)
         lay.poly(star_points(x, y, r, r * 0.45), fill=colour, stroke=line, sw=1.2)
     elif kind == "flower":
-        for i in range(5):
-            a = 2 * math.pi * i / 5
-            lay.circle(x + r * 0.5 * math.cos(a), y + r * 0.5 * math.sin(a), r * 0.42, fill=colour)
-        lay.circle(x, y, r * 0.3, fill="#fff3a8")
+        flower(lay, x, y, r * 0.8, colour)
 
 
 PALETTE = ["#f7a1b5", "#fbd38d", "#a6e3b8", "#9fc8f0", "#c9b3f0", "#f9c6a0", "#8fd8d2", "#f6e08a"]
@@ -363,6 +356,17 @@ def effect(name, colour, seed):
         "type": "ParticleSystem", "sprite": s["sprite"], "sortingOrder": 50, "count": 12, "lifetime": 1.5,
         "speed": 60, "size": 24, "color": colour + "ff", "loop": True}]}
     return [("a", 0, lay)], [particle]
+
+
+def effect_badge(name, colour):
+    """Three large motifs: what an effect's icon shows, since the effect itself is sparse."""
+    s = EFFECT_STYLES[name]
+    lay = Layer()
+    ink = colour if luminance(colour) < 225 else "#b8c8e8"  # white motifs need a tint to show on a tile
+    for x, y, r in ((CX - 18, 300, 20), (CX + 22, 282, 14), (CX + 8, 330, 11)):
+        c = ink if s["motif"] != "confetti" else PALETTE[int(x) % len(PALETTE)]
+        motif(lay, s["motif"] if not s.get("rainbow") else "star", x, y, r, c)
+    return lay
 
 
 # ---- frames --------------------------------------------------------------------------------
@@ -651,20 +655,20 @@ def floor(name, colour):
     c = colour
     if kind == "grass":
         pts = [(0, H)] + [(i * 12, 586 - (8 if i % 2 else 0)) for i in range(31)] + [(W, H)]
-        _o(lay, pts, mix("#9bd58a", c, 0.3))
+        blob(lay, pts, mix("#9bd58a", c, 0.3))
     elif kind == "rug":
-        _o(lay, circle_points(CX, 612, 150, 26, 40), c)
+        blob(lay, circle_points(CX, 612, 150, 26, 40), c)
         lay.ellipse(CX, 612, 118, 18, stroke=light(c, 0.5), sw=3)
     elif kind == "clouds":
         for x in range(-10, W + 20, 50):
             lay.circle(x, 628 - (x % 3) * 4, 34, fill="#ffffff", stroke=light(c, 0.2) if c != "#f7f5f2" else "#d8e4f0", sw=2)
     elif kind == "flowerbed":
-        _o(lay, [(0, 610), (W, 610), (W, 640), (0, 640)], "#b6e3a8")
+        blob(lay, [(0, 610), (W, 610), (W, 640), (0, 640)], "#b6e3a8")
         for i in range(16):
             motif(lay, "flower", 12 + i * 22, 606 + (i % 2) * 8, 12, PALETTE[i % 5] if i % 3 else c)
     elif kind == "pillows":
         for x, cc in ((60, c), (300, light(c, 0.3)), (110, shade(c, 0.1))):
-            _o(lay, smooth_points([(x - 40, 600), (x + 40, 596), (x + 44, 634), (x - 44, 636)], 4), cc)
+            blob(lay, smooth_points([(x - 40, 600), (x + 40, 596), (x + 44, 634), (x - 44, 636)], 4), cc)
     elif kind == "puddle":
         lay.ellipse(CX, 622, 160, 16, fill=light(c, 0.4), stroke=c, sw=2)
         lay.ellipse(CX - 60, 620, 30, 4, fill="#ffffff", opacity=0.6)
@@ -680,7 +684,7 @@ def floor(name, colour):
         for i in range(10):
             motif(lay, "star", 20 + i * 35, 616 + (i % 2) * 10, 12, c)
     elif kind == "podium":
-        _o(lay, [(CX - 110, 596), (CX + 110, 596), (CX + 120, 640), (CX - 120, 640)], c)
+        blob(lay, [(CX - 110, 596), (CX + 110, 596), (CX + 120, 640), (CX - 120, 640)], c)
         lay.rect(CX - 110, 596, 220, 8, 0, fill=light(c, 0.5))
         motif(lay, "star", CX, 620, 10, "#f2c75c")
     elif kind == "fence":

@@ -8,7 +8,7 @@ from slots import SLOTS
 
 from .doll import (CX, WAIST_Y, CROTCH_Y, SW, torso, skirt, leg, arm, mirror, torso_half, SLEEVE_ORDER,
                    COAT_PANEL_ORDER, COAT_SLEEVE_ORDER)
-from .cloth import garment, draw_print, buttons, ink_on
+from .cloth import garment, draw_print, buttons, ink_on, bow
 
 NECK_TOP = 206.0
 
@@ -88,14 +88,6 @@ def _blob(pts):
     return smooth_path(pts)
 
 
-def _bow(lay, x, y, colour, s=1.0):
-    line = outline_of(colour)
-    for side in (-1, 1):
-        lay.poly([(x, y), (x + side * 13 * s, y - 8 * s), (x + side * 13 * s, y + 8 * s)], fill=colour,
-                 stroke=line, sw=1.6, smooth=True)
-    lay.circle(x, y, 3.5 * s, fill=shade(colour, 0.1), stroke=line, sw=1.4)
-
-
 def _tie(lay, colour):
     c = mix(colour, "#c03a5a", 0.7)
     lay.poly([(CX - 5, 214), (CX + 5, 214), (CX + 4, 222), (CX + 8, 262), (CX, 272), (CX - 8, 262), (CX - 4, 222)],
@@ -143,7 +135,7 @@ def top(kind, colour):
     if s.get("buttons"):
         buttons(lay, CX, [232, 254, 276, 298][: 3 if s["hem"] < 320 else 4], colour)
     if s.get("bow"):
-        _bow(lay, CX, 232, light(colour, 0.45) if luminance_dark(colour) else shade(colour, 0.3))
+        bow(lay, CX, 232, light(colour, 0.45) if luminance_dark(colour) else shade(colour, 0.3))
     if s.get("pocket"):
         lay.poly([(CX - 24, 300), (CX + 24, 300), (CX + 30, 326), (CX - 30, 326)], fill=shade(colour, 0.08),
                  stroke=line, sw=1.4)
@@ -310,7 +302,7 @@ def dress(kind, colour):
         lay.line([(CX + 22, hem - 2), (CX + 20, hem - 90)], line, 1.6)
         buttons(lay, CX + 14, [214, 226], colour, 2.2)
     if s.get("bow") or s.get("layers"):
-        _bow(lay, CX, WAIST_Y + 2, shade(colour, 0.25) if not luminance_dark(colour) else light(colour, 0.5), 1.1)
+        bow(lay, CX, WAIST_Y + 2, shade(colour, 0.25) if not luminance_dark(colour) else light(colour, 0.5), 1.1)
     if s.get("fur"):
         lay.poly(cone.sub(0.9, 1.0, 3).outline(("scallop", 9, 5)), fill="#fffaf2", stroke="#d8cbbb", sw=1.4)
     lay.poly(torso(WAIST_Y - 2, WAIST_Y + 6, 3.4).outline(), fill=shade(colour, 0.14), stroke=line, sw=1.3)
@@ -350,7 +342,7 @@ def coat_front(kind, colour):
         cape = skirt(204, s["hem"], 30, 96, 0.45)
         for f0, f1 in ((-1.0, -0.2), (0.2, 1.0)):
             outlined(lay, [cape.strip(f0, f1)], colour, SW, line)
-        _bow(lay, CX, 214, shade(colour, 0.3))
+        bow(lay, CX, 214, shade(colour, 0.3))
         return [("a", 0, lay)]
     panels = [body.strip(-1.0, -0.28), body.strip(0.28, 1.0)]
     outlined(lay, panels, colour, SW, line)

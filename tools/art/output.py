@@ -7,6 +7,18 @@ from .svg import document
 from . import doll
 
 
+def to_json(value, indent=0):
+    """Readable JSON with short lists (positions, sizes) and components kept on one line."""
+    pad = " " * indent
+    if isinstance(value, dict) and "type" not in value:
+        inner = ",\n".join("%s  %s: %s" % (pad, json.dumps(k), to_json(v, indent + 2)) for k, v in value.items())
+        return "{\n%s\n%s}" % (inner, pad)
+    if isinstance(value, list) and any(isinstance(v, dict) for v in value):
+        inner = ",\n".join("%s  %s" % (pad, to_json(v, indent + 2)) for v in value)
+        return "[\n%s\n%s]" % (inner, pad)
+    return json.dumps(value, ensure_ascii=False)
+
+
 class Output:
     def __init__(self, root):
         self.root = root
@@ -45,7 +57,7 @@ class Output:
 
     def prefab(self, name, children):
         node = {"name": name, "pos": [0, 0, 0], "children": children}
-        self._write("content/prefabs/%s.json" % name, json.dumps(node, indent=1) + "\n")
+        self._write("content/prefabs/%s.json" % name, to_json(node) + "\n")
 
     def layered_prefab(self, name, layers, extra_children=()):
         """A prefab of cropped SpriteRenderer layers: (suffix, sorting order, layer) tuples,

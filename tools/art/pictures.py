@@ -309,18 +309,12 @@ def tab(wardrobe, slot, selected):
                  stroke=outline_of(PINK), sw=3)
     else:
         lay.rect(2, 2, size - 4, size - 4, 22, fill="#fff8fb", stroke="#e2c6d6", sw=3)
-    layers = _item(wardrobe, slot)
-    art = Layer()
-    if slot in icons.FACE_SLOTS or slot in icons.HEAD_SLOTS:
-        art.extend(icons.ghost_head())
-    for _, _, l in sorted(layers, key=lambda t: t[1]):
-        art.extend(l)
-    box = art.box
-    if slot in icons.FACE_SLOTS:
-        box = Box()
-        box.add(icons.FACE_BOX[0], icons.FACE_BOX[1])
-        box.add(icons.FACE_BOX[2], icons.FACE_BOX[3])
-    lay.group(art, icons.fit(box, size, 14))
+    if slot == items.EFFECT_SLOT:
+        first = next(i for i in wardrobe.ITEMS if i.category == slot)
+        parts = [(0, items.effect_badge(wardrobe.STYLES[slot][first.style], first.style, first.colour))]
+    else:
+        parts = [(order, l) for _, order, l in _item(wardrobe, slot)]
+    icons.draw_into(lay, slot, parts, size, 14)
     if not selected:
         lay.rect(2, 2, size - 4, size - 4, 22, fill="#fff8fb", opacity=0.35)
     return lay

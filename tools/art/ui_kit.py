@@ -241,7 +241,7 @@ def write(out):
         bar.rect(1, 1, w - 2, h - 2, r, fill=colour, stroke=outline_of(colour) if "bg" not in name else "#d8c0d0", sw=2)
         if "fill" in name:
             bar.rect(r, 3, w - 2 * r, (h - 2) * 0.3, (h - 2) * 0.15, fill=WHITE, opacity=0.45)
-        b = int(r + 1)
+        b = int(r)  # leaves a plain middle to stretch
         s(name, bar, w, h, border=(b, b, b, b))
     thumb = Layer()
     thumb.circle(20, 21, 17, fill=shade(PINK, 0.3))

@@ -7,6 +7,8 @@
 //                                             draw costumes (prefab names joined by '+') the way the
 //                                             game does: layers sorted by sortingOrder, node
 //                                             positions with y up and the origin at the cell centre
+//   svgcheck sheet OUT.png [--cell N] [--cols N] [--content DIR] SPRITE...
+//                                             a contact sheet: sprites scaled into N x N cells
 //
 // Build: g++ -std=c++20 tools/svgcheck/svgcheck.cpp $(pkg-config --cflags --libs sdl2 SDL2_image) -o build-art/svgcheck
 
@@ -387,12 +389,47 @@ int Compose(const std::vector<std::string>& args) {
     return 0;
 }
 
+int Sheet(const std::vector<std::string>& args) {
+    int cell = 128;
+    int cols = 10;
+    fs::path content = "content";
+    std::string out;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < args.size(); ++i) {
+        auto next = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
+        if (args[i] == "--cell") cell = std::stoi(next());
+        else if (args[i] == "--cols") cols = std::stoi(next());
+        else if (args[i] == "--content") content = next();
+        else if (out.empty()) out = args[i];
+        else names.push_back(args[i]);
+    }
+    if (out.empty() || names.empty()) {
+        std::fprintf(stderr, "sheet: need an output file and at least one sprite\n");
+        return 2;
+    }
+    const int n = static_cast<int>(names.size());
+    const int rows = (n + cols - 1) / cols;
+    Surface target(SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * cell, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 236, 232, 240, 255));
+    for (int i = 0; i < n; ++i) {
+        Surface s(IMG_Load((content / "sprites" / (names[static_cast<size_t>(i)] + ".svg")).string().c_str()));
+        if (!s) continue;
+        const double k = std::min(1.0, std::min(static_cast<double>(cell - 4) / s->w, static_cast<double>(cell - 4) / s->h));
+        const int w = static_cast<int>(s->w * k);
+        const int h = static_cast<int>(s->h * k);
+        SDL_Rect dst{(i % cols) * cell + (cell - w) / 2, (i / cols) * cell + (cell - h) / 2, w, h};
+        SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
+        SDL_BlitScaled(s.get(), nullptr, target.get(), &dst);
+    }
+    return IMG_SavePNG(target.get(), out.c_str()) == 0 ? 0 : 1;
+}
+
 }  // namespace cv
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::fprintf(stderr, "usage: svgcheck check [content] | compose OUT.png [options] COSTUME...\n");
+        std::fprintf(stderr, "usage: svgcheck check [content] | compose OUT.png [options] COSTUME... | sheet OUT.png [options] SPRITE...\n");
         return 2;
     }
     if (SDL_Init(0) != 0) return 1;
@@ -400,6 +437,8 @@ int main(int argc, char** argv) {
     try {
         if (args[0] == "check") {
             rc = cv::Check(args.size() > 1 ? fs::path(args[1]) : fs::path("content"));
+        } else if (args[0] == "sheet") {
+            rc = cv::Sheet(std::vector<std::string>(args.begin() + 1, args.end()));
         } else if (args[0] == "compose") {
             rc = cv::Compose(std::vector<std::string>(args.begin() + 1, args.end()));
         }
