@@ -315,7 +315,7 @@ COAT_STYLES = {
     "Trench Coat": dict(hem=470, flare=24, sleeve=1.0, lapel=True, belt=True, double=True),
     "Cardigan": dict(hem=332, flare=4, sleeve=1.0, buttons=True, rib=True),
     "Denim Jacket": dict(hem=300, flare=0, sleeve=1.0, collar=True, pockets=True),
-    "Cape": dict(hem=400, flare=40, sleeve=0, cape=True),
+    "Cape": dict(hem=334, flare=40, sleeve=0, cape=True),
     "Blazer": dict(hem=336, flare=6, sleeve=1.0, lapel=True, pockets=True),
     "Puffer Jacket": dict(hem=314, flare=6, sleeve=1.0, quilt=True, collar=True, pad=8),
     "Haori": dict(hem=446, flare=18, sleeve=0.85, bell=16, print_="check"),
@@ -339,7 +339,7 @@ def coat_front(kind, colour):
     body = _coat_body(s)
     line = outline_of(colour)
     if s.get("cape"):
-        cape = skirt(204, s["hem"], 30, 96, 0.45)
+        cape = skirt(204, s["hem"], 30, 92, 0.45)
         for f0, f1 in ((-1.0, -0.2), (0.2, 1.0)):
             outlined(lay, [cape.strip(f0, f1)], colour, SW, line)
         bow(lay, CX, 214, shade(colour, 0.3))
@@ -402,7 +402,7 @@ def coat_back(kind, colour):
     lay = Layer()
     lining = shade(colour, 0.28)
     if s.get("cape"):
-        back = skirt(206, s["hem"] + 4, 40, 102, 0.45)
+        back = skirt(206, s["hem"] + 4, 40, 98, 0.45)
     else:
         back = torso(212, s["hem"] - 4, s.get("pad", 5) + 1, flare=s["flare"] + 2)
     garment(lay, [(back, ("bulge", 3), ("bulge", 6))], lining, shade_side=False)
