@@ -389,7 +389,8 @@ def job_pictures(wardrobe, row):
     card = Layer()
     card.rect(3, 3, 234, 174, 26, fill=card.gradient([(0, light(colour, 0.6), 1), (1, light(colour, 0.25), 1)]),
               stroke=shade(colour, 0.25), sw=4)
-    card.rect(3, 130, 234, 47, 0, fill=light(colour, 0.1), opacity=0.6)
+    card.path(Path().M(3, 130).L(237, 130).L(237, 151).Q(237, 177, 211, 177).L(29, 177).Q(3, 177, 3, 151).Z(),
+              fill=light(colour, 0.1), opacity=0.6)
     for _ in range(6):
         motif(card, "sparkle", rnd.uniform(20, 220), rnd.uniform(16, 110), rnd.uniform(5, 9), WHITE)
     prop = Layer()
@@ -525,9 +526,14 @@ def write(out, refs, wardrobe):
         s(name + "_bg", card, 240, 180)
         x0, y0, pw, ph = prop.box.pixel_frame()
         s(name + "_prop", prop, pw, ph, x0, y0)
+        # the ranker board shows the same picture as one sprite
+        flat = Layer()
+        flat.extend(card)
+        flat.group(prop, "translate(%s %s)" % (num(120 - (x0 + pw / 2)), num(90 + 4 - (y0 + ph / 2))))
+        s(name, flat, 240, 180)
         out.prefab(name, [
             {"name": "bg", "components": [{"type": "SpriteRenderer", "sprite": name + "_bg", "sortingOrder": 0}]},
-            {"name": "prop", "pos": [40, -10, 0],
+            {"name": "prop", "pos": [0, -4, 0],
              "components": [{"type": "SpriteRenderer", "sprite": name + "_prop", "sortingOrder": 1}]},
         ])
     for row in refs.rows("STO"):
