@@ -4,6 +4,7 @@ icons, the UI kit, the pictures the game tables name, and the sound clips.
 
     python3 tools/gen_art.py              # from the repository root
     python3 tools/gen_art.py --previews   # also compose docs/images with build-art/svgcheck
+    python3 tools/gen_art.py --check      # write nothing; exit 1 when the files on disk are stale
 
 The same run writes the same bytes. Files under content/sprites, content/prefabs and
 content/sounds that a run no longer makes are removed.
@@ -58,7 +59,8 @@ def write_items(out):
 
 
 def main():
-    out = Output(ROOT)
+    check = "--check" in sys.argv[1:]
+    out = Output(ROOT, check)
     write_items(out)
     ui_kit.write(out)
     refs = tables.references(os.path.join(ROOT, "content", "GameTable"))
@@ -67,6 +69,12 @@ def main():
     tables.check(out, refs)
     removed = out.sweep([("content/sprites", {".svg", ".json"}), ("content/prefabs", {".json"}),
                          ("content/sounds", {".wav"})])
+    if check:
+        stale = out.differs + removed
+        for rel in stale:
+            print("stale: " + rel)
+        print("%d files checked, %d stale" % (len(out.written), len(stale)))
+        sys.exit(1 if stale else 0)
     print("wrote %d files, removed %d stale" % (len(out.written), len(removed)))
     if "--previews" in sys.argv[1:]:
         previews.render(ROOT, catalogue, os.path.join(ROOT, "build-art", "svgcheck"))

@@ -41,7 +41,6 @@ KNEE_Y, ANKLE_Y, SOLE_Y = 480.0, 588.0, 618.0
 # Left arm spine, shoulder to wrist
 ARM = [(139, 222, 12), (129, 260, 10.5), (120, 300, 9), (113, 335, 8), (108, 366, 6.5)]
 HAND = (105.0, 381.0)
-ELBOW_T = 0.5
 
 RIGHT_HAND = (2 * CX - HAND[0], HAND[1])
 
@@ -114,28 +113,12 @@ def both(tube):
     return [tube, mirror(tube)]
 
 
-def mirror_pts(pts):
-    return [(2 * CX - x, y) for (x, y) in pts]
-
-
 # ---- the head ------------------------------------------------------------------------------
 
 def head_outline():
     left = [(CX, HEAD_TOP), (CX - 34, HEAD_TOP + 7), (CX - 51, HEAD_TOP + 30), (CX - HEAD_HW, HEAD_CY),
             (CX - 52, HEAD_CY + 24), (CX - 42, CHIN - 24), (CX - 22, CHIN - 6), (CX, CHIN)]
     return smooth_points(symmetric(left, CX), 5)
-
-
-def head_tube_width(y):
-    """Half width of the head at height y (hair and hats hug it)."""
-    import math
-    if y < HEAD_TOP:
-        return 0.0
-    if y < HEAD_CY:
-        t = (HEAD_CY - y) / (HEAD_CY - HEAD_TOP)
-        return HEAD_HW * math.sqrt(max(0.0, 1 - t * t))
-    t = (y - HEAD_CY) / (CHIN - HEAD_CY)
-    return HEAD_HW * max(0.0, 1 - t ** 1.6)
 
 
 def ear_points(side=-1, pointed=False):

@@ -4,7 +4,7 @@ items. Small shapes placed on the doll's head, neck and hands."""
 import math
 
 from .svg import (Layer, Path, shade, light, outline_of, mix, heart_path, star_points, smooth_points, smooth_path,
-                  circle_points, outlined)
+                  circle_points)
 from .doll import CX, HEAD_CY, HEAD_HW, EYE_Y, EYE_DX, EAR_Y, SW, HAND, RIGHT_HAND
 from .cloth import ink_on, blob, blob_path, box, bow, flower
 

@@ -22,7 +22,6 @@ def _one(layer):
 FACE_STYLES = {
     "Button Nose": dict(nose="button"),
     "Soft Nose": dict(nose="hook"),
-    "Tiny Nose": dict(nose="dot"),
     "Freckles": dict(nose="dot", freckles="dot"),
     "Beauty Mark": dict(nose="hook", mole=(CX + 30, 170)),
     "Dimples": dict(nose="dot", dimples=True),

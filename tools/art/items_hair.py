@@ -4,7 +4,7 @@ style number belong together."""
 
 import math
 
-from .svg import Layer, Tube, outlined, shade, light, outline_of, circle_points, smooth_points
+from .svg import Layer, Tube, outlined, shade, light, outline_of, circle_points
 from .doll import CX, HEAD_CY, HEAD_TOP, HEAD_HW, EYE_Y, SW
 
 # fringe: the forehead edge; locks: side lock length (y of the tip); back: the back piece kind

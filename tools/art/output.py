@@ -20,9 +20,13 @@ def to_json(value, indent=0):
 
 
 class Output:
-    def __init__(self, root):
+    """Writes generated files; with check=True it only compares them and lists what differs."""
+
+    def __init__(self, root, check=False):
         self.root = root
+        self.check = check
         self.written = set()
+        self.differs = []
 
     def _write(self, rel, data):
         path = os.path.join(self.root, rel)
@@ -33,8 +37,11 @@ class Output:
             with open(path, "rb") as f:
                 old = f.read()
         if old != raw:
-            with open(path, "wb") as f:
-                f.write(raw)
+            if self.check:
+                self.differs.append(rel)
+            else:
+                with open(path, "wb") as f:
+                    f.write(raw)
         self.written.add(os.path.normpath(rel))
 
     def has_sprite(self, name):
@@ -92,6 +99,7 @@ class Output:
             for fn in sorted(os.listdir(base)):
                 rel = os.path.normpath(os.path.join(folder, fn))
                 if os.path.splitext(fn)[1] in exts and rel not in self.written:
-                    os.remove(os.path.join(self.root, rel))
+                    if not self.check:
+                        os.remove(os.path.join(self.root, rel))
                     removed.append(rel)
         return removed
