@@ -25,11 +25,7 @@ UIHost::UIHost(Renderer& renderer, InputSource& input, AudioDevice& audio, const
   m_rootNode = &root;
 }
 
-UIHost::~UIHost() {
-  // The scene's components may still refer to the UI system while they are destroyed.
-  m_scene.reset();
-  m_system.reset();
-}
+UIHost::~UIHost() = default;
 
 UIRoot& UIHost::Root() { return *m_rootNode->GetComponent<UIRoot>(); }
 

@@ -23,6 +23,11 @@ void UISprite::Draw(UIDrawContext& ctx, const UIPlacement& at) const {
       ctx.renderer.DrawNineSlice(*sprite->texture, sprite->border, quad.dst, tint);
       return;
     case UISpriteType::Filled: {
+      if (!sprite->border.IsZero()) {  // a rounded bar keeps its ends: slice into the filled part
+        ctx.renderer.DrawNineSlice(*sprite->texture, sprite->border,
+                                   {quad.dst.x, quad.dst.y, quad.dst.w * m_fillAmount, quad.dst.h}, tint);
+        return;
+      }
       const float w = static_cast<float>(sprite->Width());
       const float h = static_cast<float>(sprite->Height());
       DrawOptions options;
@@ -40,7 +45,7 @@ void UISprite::Draw(UIDrawContext& ctx, const UIPlacement& at) const {
 void UISprite::Bind(LayoutBinder& b) {
   UIWidget::Bind(b);
   b.Value("sprite", m_spriteName);
-  b.Enum("type", m_type, {{"simple", UISpriteType::Simple}, {"sliced", UISpriteType::Sliced}, {"filled", UISpriteType::Filled}});
+  b.Enum("spriteType", m_type, {{"simple", UISpriteType::Simple}, {"sliced", UISpriteType::Sliced}, {"filled", UISpriteType::Filled}});
   b.Value("fillAmount", m_fillAmount);
   m_fillAmount = std::clamp(m_fillAmount, 0.0f, 1.0f);
 }

@@ -1,6 +1,6 @@
 // A picture widget: a sprite by name drawn simple (stretched), sliced (9-slice by the sprite's border)
-// or filled (only the left part, FillAmount 0..1, for gauges). A sprite with no size takes the
-// picture's own size.
+// or filled (only the left part, FillAmount 0..1, for gauges; a sliced sprite keeps its ends). A
+// sprite with no size takes the picture's own size.
 #pragma once
 
 #include <cstdint>
