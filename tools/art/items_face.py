@@ -174,7 +174,7 @@ LASH_STYLES = {
     "Sparkly Eyes": dict(n=3, l=7, lower=2), "Sleepy Eyes": dict(n=2, l=5, lower=0),
     "Cat Eyes": dict(n=0, l=0, wing=12, lower=0), "Starry Eyes": dict(n=3, l=9, lower=3),
     "Heart Eyes": dict(n=2, l=8, lower=1), "Doe Eyes": dict(n=4, l=6, lower=2), "Lined Eyes": dict(n=1, l=6, wing=8),
-    "Wink": dict(n=1, l=6, lower=0), "Happy Eyes": dict(n=2, l=5, lower=0),
+    "Wink": dict(n=1, l=6, lower=0, wink=True), "Happy Eyes": dict(n=2, l=5, lower=0),
     "Doll Eyes": dict(n=3, l=5, lower=1), "Gentle Eyes": dict(n=2, l=7, lower=2),
 }
 
@@ -184,6 +184,8 @@ def lashes(kind, colour):
     lay = Layer()
     col = mix(INK, colour, 0.2)
     for side in SIDES:
+        if s.get("wink") and side > 0:
+            continue  # the winking eye is a closed line already
         ex = CX + side * EYE_DX
         ox, oy = ex + side * 13, EYE_Y - 3
         for i in range(s["n"]):

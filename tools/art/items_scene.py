@@ -340,11 +340,14 @@ def effect(name, colour, seed):
     rnd = random.Random(seed)
     lay = Layer()
     if s.get("rainbow"):
-        for i, c in enumerate(PALETTE[:6]):
-            r = 168 - i * 9
-            arc = [(CX + r * math.cos(a), 330 + r * 1.5 * math.sin(a)) for a in
-                   [math.pi * (1.0 + j / 24) for j in range(25)]]
-            lay.line(arc, c, 8, 0.5)
+        # two small rainbows in the upper corners, clear of the face
+        for cx, cy in ((44, 130), (316, 112)):
+            for i, c in enumerate(PALETTE[:5]):
+                r = 34 - i * 5
+                lay.line([(cx + r * math.cos(a), cy + r * math.sin(a)) for a in
+                          [math.pi * (1.0 + j / 16) for j in range(17)]], c, 5, 0.75)
+            cloud(lay, cx - 60, cy - 2)
+            cloud(lay, cx - 8, cy - 2)
     n = 22 if s.get("many") else 12
     for i in range(n):
         ang = 2 * math.pi * i / n + rnd.uniform(-0.2, 0.2)
@@ -661,7 +664,7 @@ def floor(name, colour):
         lay.ellipse(CX, 612, 118, 18, stroke=light(c, 0.5), sw=3)
     elif kind == "clouds":
         for x in range(-10, W + 20, 50):
-            lay.circle(x, 628 - (x % 3) * 4, 34, fill="#ffffff", stroke=light(c, 0.2) if c != "#f7f5f2" else "#d8e4f0", sw=2)
+            lay.circle(x, 622 - (x % 3) * 4, 28, fill="#ffffff", stroke="#d8e4f0", sw=2)
     elif kind == "flowerbed":
         blob(lay, [(0, 610), (W, 610), (W, 640), (0, 640)], "#b6e3a8")
         for i in range(16):
