@@ -35,11 +35,13 @@ def tile(colour, size=SIZE, radius=18):
     return lay
 
 
+GHOST_SKIN = "#f8e1d0"
+
+
 def ghost_head():
-    """A plain head behind face items, so eyes and lips are seen where they belong."""
+    """A plain head under hair and hats, so they are seen where they sit."""
     lay = Layer()
-    skin = "#f8e1d0"
-    lay.poly(doll.head_outline(), fill=skin, stroke=outline_of(skin), sw=2.5)
+    lay.poly(doll.head_outline(), fill=GHOST_SKIN, stroke=outline_of(GHOST_SKIN), sw=2.5)
     return lay
 
 
@@ -54,7 +56,7 @@ def fit(box, size=SIZE, inset=INSET, most=1.6):
 
 def skin_patch(lay, size=SIZE):
     """Face items sit on a patch of skin, zoomed in on the feature itself."""
-    lay.circle(size / 2, size / 2 + 2, size * 0.38, fill="#f8e1d0", stroke=outline_of("#f8e1d0"), sw=2)
+    lay.circle(size / 2, size / 2 + 2, size * 0.38, fill=GHOST_SKIN, stroke=outline_of(GHOST_SKIN), sw=2)
 
 
 def art_box(slot, art):
