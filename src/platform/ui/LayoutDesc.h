@@ -84,7 +84,6 @@ class LayoutBuilder {
   std::vector<std::function<void()>> m_deferred;
   Node* m_buildRoot = nullptr;
   Node* m_buildParent = nullptr;
-  Node* m_outerFileRoot = nullptr;
 };
 
 }  // namespace cv

@@ -313,7 +313,6 @@ LayoutResult LayoutBuilder::Build(const std::shared_ptr<const NodeDesc>& desc, b
   m_deferred.clear();
   m_buildRoot = nullptr;
   m_buildParent = parent;
-  m_outerFileRoot = fileRoot;
   LayoutResult result;
   std::unique_ptr<Node> root = BuildNode(desc, fileRoot, asCopy);
   // Every node exists now: references can point anywhere in the tree.

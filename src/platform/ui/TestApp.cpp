@@ -155,22 +155,18 @@ void TestApp::Resize(SizeI output) {
   StepFrames(1);
 }
 
-std::string TestApp::LabelText(std::string_view path) {
-  const Node* node = Find(path);
-  if (node == nullptr) {
-    return {};
-  }
-  const UILabel* label = node->GetComponent<UILabel>();
-  if (label == nullptr) {
-    label = node->GetComponentInChildren<UILabel>(true);
-  }
+namespace {
+
+std::string LabelTextOf(const Node* node) {
+  const UILabel* label = node != nullptr ? node->GetComponentInChildren<UILabel>(true) : nullptr;
   return label != nullptr ? label->Text() : std::string();
 }
 
-std::string TestApp::LabelText(int widgetId) {
-  const Node* node = FindById(widgetId);
-  return node != nullptr ? LabelText(node->Path().substr(GetScene().Root().Name().size() + 1)) : std::string();
-}
+}  // namespace
+
+std::string TestApp::LabelText(std::string_view path) { return LabelTextOf(Find(path)); }
+
+std::string TestApp::LabelText(int widgetId) { return LabelTextOf(FindById(widgetId)); }
 
 bool TestApp::IsVisible(const Node* node) {
   return node != nullptr && node->ActiveInHierarchy() && !node->IsDestroyPending() && EffectiveAlpha(*node) > 0.0f;

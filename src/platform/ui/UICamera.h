@@ -3,7 +3,6 @@
 // touched.
 #pragma once
 
-#include <optional>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec.h"
@@ -12,7 +11,6 @@
 
 namespace cv {
 
-class LayoutBinder;
 class UIRoot;
 class UISystem;
 class UIScrollView;
@@ -49,8 +47,6 @@ class UICamera : public Component {
   void RenderTo(Texture& target);
   // Renders into a new target of this size and reads it back (empty without a UI system).
   Image Capture(int width, int height);
-
-  void Bind(LayoutBinder& /*b*/) {}
 
  private:
   UISystem* System() const;

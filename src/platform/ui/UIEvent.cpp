@@ -6,10 +6,10 @@
 
 namespace cv {
 
-void UIEvent::Add(std::function<void()> call) { m_calls.push_back({std::move(call), {}, false, {}}); }
+void UIEvent::Add(std::function<void()> call) { m_calls.push_back({std::move(call), {}, false}); }
 
 void UIEvent::Add(std::function<void()> call, const Component& owner) {
-  m_calls.push_back({std::move(call), owner.GetNode().LifeToken(), true, {}});
+  m_calls.push_back({std::move(call), owner.GetNode().LifeToken(), true});
 }
 
 bool UIEvent::Add(Component& target, std::string_view handler) {
@@ -22,7 +22,7 @@ bool UIEvent::Add(Component& target, std::string_view handler, const ComponentRe
     Log::Error("UIEvent: " + registry.NameOf(typeid(target)) + " has no handler \"" + std::string(handler) + "\"");
     return false;
   }
-  m_calls.push_back({std::move(call), target.GetNode().LifeToken(), true, std::string(handler)});
+  m_calls.push_back({std::move(call), target.GetNode().LifeToken(), true});
   return true;
 }
 

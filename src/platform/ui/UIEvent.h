@@ -39,7 +39,6 @@ class UIEvent {
     std::function<void()> call;
     std::weak_ptr<char> life;  // the target's node; empty for plain functions
     bool hasTarget = false;
-    std::string name;          // handler name, for logs
   };
   std::vector<Call> m_calls;
 };

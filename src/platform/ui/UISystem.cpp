@@ -176,10 +176,7 @@ void UISystem::HandleInput() {
         m_services.sprites.Clear();
         m_services.texts.Clear();
         break;
-      case InputEventType::WindowResized:
-        // The roots map onto the renderer's output size every frame: nothing is cached to redo.
-        Log::Info("UI: output is now " + std::to_string(event.width) + " x " + std::to_string(event.height));
-        break;
+      case InputEventType::WindowResized:  // roots map onto the output size every frame
       case InputEventType::KeyUp:
       case InputEventType::Quit:
         break;

@@ -24,8 +24,6 @@ class UITexture : public UIWidget {
   void Prepare(UIDrawContext& ctx) override;
   void Draw(UIDrawContext& ctx, const UIPlacement& at) const override;
 
-  void Bind(LayoutBinder& b) { BindShape(b); }
-
  private:
   std::shared_ptr<const Texture> m_texture;
   std::optional<Image> m_image;
