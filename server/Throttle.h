@@ -1,0 +1,46 @@
+// Token buckets by key (an address, a player): each key may make `rate` requests a second on average
+// and `burst` at once. Thread-safe; idle keys are forgotten.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace cv {
+
+struct ThrottleLimit {
+  double m_Rate = 0;   // requests per second
+  double m_Burst = 0;  // bucket size
+};
+
+// Generous enough for tests and the load tool on one loopback address.
+struct ThrottleLimits {
+  ThrottleLimit m_PerAddress{20000, 40000};
+  ThrottleLimit m_PerPlayer{50, 100};
+};
+
+class Throttle {
+ public:
+  using Clock = std::function<double()>;  // seconds, monotonic
+
+  explicit Throttle(ThrottleLimit limit, Clock clock = {});
+
+  // Takes one token of `key`; false (nothing taken) when its bucket is empty.
+  bool Allow(std::string_view key);
+
+ private:
+  struct Bucket {
+    double m_Tokens = 0;
+    double m_Last = 0;
+  };
+  static constexpr std::size_t kSweepSize = 100000;
+
+  ThrottleLimit m_limit;
+  Clock m_clock;
+  std::mutex m_mutex;
+  std::unordered_map<std::string, Bucket> m_buckets;
+};
+
+}  // namespace cv

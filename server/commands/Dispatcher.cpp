@@ -1,0 +1,58 @@
+#include "server/commands/Dispatcher.h"
+
+#include "server/game/PlayerRepository.h"
+
+namespace cv {
+namespace {
+
+// The global answer that stops a request whose login keys or account do not allow it; nothing when the
+// session is good (and then `playerId` is set).
+std::optional<Answer> CheckSession(Transaction& tx, const Request& request, std::int64_t& playerId) {
+  const std::optional<std::int64_t> account = SessionAccount(request);
+  const std::optional<std::int64_t> loginKey = request.Integer("LoginKey");
+  if (!account || !loginKey || *loginKey <= 0) {
+    return Answer::Global("keyerror", "");
+  }
+  const std::optional<PlayerRecord> player = PlayerRepository::FindById(tx, *account);
+  if (!player || player->m_LoginKey != *loginKey) {
+    return Answer::Global("keyerror", "");
+  }
+  if (player->m_Banned) {
+    return Answer::Global("banuser", player->m_BanReason);
+  }
+  // A request acts for the account its keys proved, never for another one it names.
+  const std::optional<std::string> userId = request.Text("UserID");
+  if (userId && *userId != std::to_string(*account)) {
+    return Answer::Global("error", "UserID does not match the login");
+  }
+  playerId = *account;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> SessionAccount(const Request& request) { return request.Integer("UserIDLoginKey"); }
+
+Dispatcher::Dispatcher(Storage& storage, const GameTableManager& tables, const ServerClock& clock)
+    : m_storage(storage), m_tables(tables), m_clock(clock) {}
+
+void Dispatcher::Register(const std::string& command, CommandSpec spec) { m_commands[command] = std::move(spec); }
+
+Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId) const {
+  const auto it = m_commands.find(request.Command());
+  if (it == m_commands.end()) {
+    return Answer::Global("error", "unknown command");
+  }
+  const CommandSpec& spec = it->second;
+  return m_storage.Transact(spec.m_Mode, [&](Transaction& tx) {
+    CommandContext context{request, tx, m_tables, m_clock, requestId, m_clock.Now(), 0};
+    if (spec.m_NeedsSession) {
+      if (std::optional<Answer> refusal = CheckSession(tx, request, context.m_PlayerId)) {
+        return *refusal;
+      }
+    }
+    return spec.m_Handler(context);
+  });
+}
+
+}  // namespace cv

@@ -1,0 +1,13 @@
+// The commands the server answers, registered on a dispatcher.
+#pragma once
+
+#include "server/commands/Dispatcher.h"
+
+namespace cv {
+
+Answer HandleLogin(CommandContext& context);
+Answer HandleGetCharInfo(CommandContext& context);
+
+void RegisterGameCommands(Dispatcher& dispatcher);
+
+}  // namespace cv

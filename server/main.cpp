@@ -1,0 +1,160 @@
+// corvinelle-server: serves the game endpoint, or runs an operator's admin command on the database.
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+#include <pthread.h>
+
+#include "data/GameTableManager.h"
+#include "platform/config/SharedConfig.h"
+#include "platform/device/DataFolder.h"
+#include "platform/engine/Log.h"
+#include "server/Endpoint.h"
+#include "server/GameHttpServer.h"
+#include "server/admin/AdminCommands.h"
+#include "server/storage/StorageError.h"
+
+namespace cv {
+namespace {
+
+struct ServeOptions {
+  std::string m_Config;
+  std::string m_Host = "127.0.0.1";
+  int m_Port = 8940;
+  std::string m_Db;
+  std::string m_Tables = CORVINELLE_SOURCE_DIR "/content";
+  std::size_t m_Threads = GameHttpServer::kDefaultThreads;
+  std::int64_t m_DayOffset = 0;
+};
+
+std::string DefaultDatabase() { return (DefaultDataFolder() / "corvinelle-server.sqlite3").string(); }
+
+// Names the database for logs without what a URL may carry (user, password).
+std::string DescribeDatabase(const std::string& target) {
+  return target.find("://") != std::string::npos ? "a PostgreSQL database" : "the SQLite file " + target;
+}
+
+int Serve(const ServeOptions& options) {
+  const ConfigResult config = LoadSharedConfig(options.m_Config);
+  if (const auto* error = std::get_if<ConfigError>(&config)) {
+    Log::Error(error->m_Message);
+    return 1;
+  }
+  const SharedConfig& settings = std::get<SharedConfig>(config);
+  std::optional<EnvelopeCipher> cipher = EnvelopeCipher::Create(settings.m_Key, settings.m_Iv);
+  if (!cipher) {
+    Log::Error(options.m_Config + ": field \"key\": cannot be used as an AES-256 key");
+    return 1;
+  }
+
+  GameTableManager tables(ContentFolderTextSource(options.m_Tables));
+  if (const std::optional<TableError> error = tables.LoadGameTable()) {
+    Log::Error("game tables in " + options.m_Tables + ": " + error->m_Message);
+    return 1;
+  }
+
+  const std::string db = options.m_Db.empty() ? DefaultDatabase() : options.m_Db;
+  std::unique_ptr<Storage> storage;
+  try {
+    storage = OpenStorage(db);
+  } catch (const StorageError& error) {
+    Log::Error(std::string("cannot open the database: ") + error.what());
+    return 1;
+  }
+
+  Endpoint endpoint(*storage, tables, RequestCodec(std::move(*cipher)), ServerClock(options.m_DayOffset));
+  GameHttpServer server(endpoint, settings.ServerPath(), options.m_Threads);
+  const std::optional<int> port = server.Bind(options.m_Host, options.m_Port);
+  if (!port) {
+    Log::Error("cannot listen on " + options.m_Host + ":" + std::to_string(options.m_Port));
+    return 1;
+  }
+
+  // SIGINT and SIGTERM are taken by this thread alone; the server threads never see them.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  server.Start();
+  Log::Info("serving " + settings.ServerPath() + " on " + options.m_Host + ":" + std::to_string(*port) + " with " +
+            DescribeDatabase(db));
+  int received = 0;
+  sigwait(&signals, &received);
+  Log::Info("stopping");
+  server.Stop();
+  return 0;
+}
+
+int Admin(const std::string& command, const std::string& dbOption, const PlayerRef& who, const std::string& reason) {
+  if (!who.m_Id && !who.m_DeviceKey) {
+    std::cerr << "name the player with --id or --device\n";
+    return 2;
+  }
+  const std::string db = dbOption.empty() ? DefaultDatabase() : dbOption;
+  try {
+    const std::unique_ptr<Storage> storage = OpenStorage(db);
+    if (command == "show") {
+      const std::optional<PlayerRecord> player = FindPlayer(*storage, who);
+      if (!player) {
+        std::cerr << "no such player\n";
+        return 1;
+      }
+      std::cout << DescribePlayer(*player);
+      return 0;
+    }
+    if (!SetBanned(*storage, who, command == "ban", reason)) {
+      std::cerr << "no such player\n";
+      return 1;
+    }
+    std::cout << (command == "ban" ? "banned\n" : "unbanned\n");
+    return 0;
+  } catch (const StorageError& error) {
+    std::cerr << "database error: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+}  // namespace cv
+
+int main(int argc, char** argv) {
+  CLI::App app{"Corvinelle game server"};
+  cv::ServeOptions serve;
+  app.add_option("--config", serve.m_Config, "the shared configuration file (JSON)");
+  app.add_option("--host", serve.m_Host, "address to listen on")->capture_default_str();
+  app.add_option("--port", serve.m_Port, "port to listen on")->capture_default_str()->check(CLI::Range(1, 65535));
+  app.add_option("--db", serve.m_Db, "a SQLite file path or a postgresql:// URL (default: a file in the data folder)");
+  app.add_option("--tables", serve.m_Tables, "the content folder holding GameTable/")->capture_default_str();
+  app.add_option("--threads", serve.m_Threads, "request threads")->capture_default_str()->check(CLI::Range(1, 1024));
+  app.add_option("--day-offset", serve.m_DayOffset, "seconds added to UTC before the day boundary")
+      ->capture_default_str()
+      ->check(CLI::Range(-86399, 86399));
+
+  CLI::App* admin = app.add_subcommand("admin", "operator commands on the database");
+  std::string adminDb;
+  admin->add_option("--db", adminDb, "a SQLite file path or a postgresql:// URL");
+  admin->require_subcommand(1);
+  cv::PlayerRef who;
+  std::string reason;
+  std::string adminCommand;
+  for (const char* name : {"show", "ban", "unban"}) {
+    CLI::App* sub = admin->add_subcommand(name, std::string(name) + " a player");
+    sub->add_option("--id", who.m_Id, "account id");
+    sub->add_option("--device", who.m_DeviceKey, "device key");
+    if (std::string_view(name) == "ban") {
+      sub->add_option("--reason", reason, "shown to the player");
+    }
+    sub->callback([&adminCommand, name] { adminCommand = name; });
+  }
+
+  CLI11_PARSE(app, argc, argv);
+  if (admin->parsed()) {
+    return cv::Admin(adminCommand, adminDb, who, reason);
+  }
+  if (serve.m_Config.empty()) {
+    std::cerr << "--config FILE is required to serve\n";
+    return 2;
+  }
+  return cv::Serve(serve);
+}

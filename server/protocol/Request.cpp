@@ -1,0 +1,34 @@
+#include "server/protocol/Request.h"
+
+#include <charconv>
+
+namespace cv {
+
+std::optional<std::int64_t> ParseDecimal(std::string_view text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+Request::Request(FlatJsonMembers members) : m_members(std::move(members)) {
+  m_command = Text("select").value_or(std::string());
+}
+
+std::optional<std::string> Request::Text(std::string_view key) const {
+  for (const auto& [name, value] : m_members) {
+    if (name == key) {
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> Request::Integer(std::string_view key) const {
+  const std::optional<std::string> text = Text(key);
+  return text ? ParseDecimal(*text) : std::nullopt;
+}
+
+}  // namespace cv

@@ -1,0 +1,141 @@
+#include "server/storage/PostgresStorage.h"
+
+#include <libpq-fe.h>
+
+
+#include "server/storage/Migrations.h"
+#include "server/storage/RetryingTransaction.h"
+#include "server/storage/StorageError.h"
+
+namespace cv {
+namespace {
+
+struct ResultDeleter {
+  void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+bool IsRetryableState(std::string_view state) { return state == "40001" || state == "40P01"; }
+
+}  // namespace
+
+class PostgresConnection final : public Transaction {
+ public:
+  explicit PostgresConnection(const std::string& url) : m_conn(PQconnectdb(url.c_str())) {
+    if (!m_conn || PQstatus(m_conn.get()) != CONNECTION_OK) {
+      throw StorageError(std::string("PostgreSQL: cannot connect: ") +
+                             (m_conn ? PQerrorMessage(m_conn.get()) : "out of memory"),
+                         false);
+    }
+    Run("SET client_min_messages TO warning");
+  }
+
+  std::vector<SqlRow> Query(std::string_view sql, const SqlParams& params) override {
+    const Result result = Execute(sql, params);
+    const int rowCount = PQntuples(result.get());
+    const int columns = PQnfields(result.get());
+    std::vector<SqlRow> rows;
+    rows.reserve(static_cast<std::size_t>(rowCount));
+    for (int r = 0; r < rowCount; ++r) {
+      std::vector<std::optional<std::string>> cells;
+      cells.reserve(static_cast<std::size_t>(columns));
+      for (int c = 0; c < columns; ++c) {
+        if (PQgetisnull(result.get(), r, c) != 0) {
+          cells.emplace_back();
+        } else {
+          cells.emplace_back(std::string(PQgetvalue(result.get(), r, c),
+                                         static_cast<std::size_t>(PQgetlength(result.get(), r, c))));
+        }
+      }
+      rows.emplace_back(std::move(cells));
+    }
+    return rows;
+  }
+
+  std::int64_t Exec(std::string_view sql, const SqlParams& params) override {
+    const Result result = Execute(sql, params);
+    const char* changed = PQcmdTuples(result.get());
+    return changed != nullptr && *changed != '\0' ? std::stoll(changed) : 0;
+  }
+
+  SqlDialect Dialect() const override { return SqlDialect::Postgres; }
+
+  void Run(const char* sql) { Execute(sql, {}); }
+
+  void RollbackQuietly() {
+    if (PQtransactionStatus(m_conn.get()) != PQTRANS_IDLE) {
+      PQclear(PQexec(m_conn.get(), "ROLLBACK"));
+    }
+  }
+
+  bool Healthy() const { return PQstatus(m_conn.get()) == CONNECTION_OK; }
+
+ private:
+  struct ConnDeleter {
+    void operator()(PGconn* conn) const { PQfinish(conn); }
+  };
+
+  Result Execute(std::string_view sql, const SqlParams& params) {
+    std::vector<std::string> texts(params.size());
+    std::vector<const char*> values(params.size(), nullptr);
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      if (const auto* integer = std::get_if<std::int64_t>(&params[i])) {
+        texts[i] = std::to_string(*integer);
+        values[i] = texts[i].c_str();
+      } else if (const auto* text = std::get_if<std::string>(&params[i])) {
+        values[i] = text->c_str();
+      }
+    }
+    const std::string statement(sql);
+    Result result(PQexecParams(m_conn.get(), statement.c_str(), static_cast<int>(params.size()), nullptr,
+                               values.data(), nullptr, nullptr, 0));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+      const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+      throw StorageError(std::string("PostgreSQL: ") + PQerrorMessage(m_conn.get()),
+                         state != nullptr && IsRetryableState(state));
+    }
+    return result;
+  }
+
+  std::unique_ptr<PGconn, ConnDeleter> m_conn;
+};
+
+PostgresStorage::PostgresStorage(std::string url) : m_url(std::move(url)) {
+  RunTransaction(TxMode::Write, [](Transaction& tx) { ApplyMigrations(tx); });
+}
+
+PostgresStorage::~PostgresStorage() = default;
+
+std::unique_ptr<PostgresConnection> PostgresStorage::Acquire() {
+  {
+    const std::lock_guard lock(m_poolMutex);
+    if (!m_idle.empty()) {
+      std::unique_ptr<PostgresConnection> connection = std::move(m_idle.back());
+      m_idle.pop_back();
+      return connection;
+    }
+  }
+  return std::make_unique<PostgresConnection>(m_url);
+}
+
+void PostgresStorage::Release(std::unique_ptr<PostgresConnection> connection) {
+  if (!connection->Healthy()) {
+    return;  // a broken connection is dropped; the next transaction opens a fresh one
+  }
+  const std::lock_guard lock(m_poolMutex);
+  m_idle.push_back(std::move(connection));
+}
+
+void PostgresStorage::RunTransaction(TxMode mode, const std::function<void(Transaction&)>& work) {
+  std::unique_ptr<PostgresConnection> connection = Acquire();
+  try {
+    RunRetryingTransaction(*connection, mode == TxMode::Write ? "BEGIN" : "BEGIN READ ONLY", work);
+  } catch (...) {
+    Release(std::move(connection));
+    throw;
+  }
+  Release(std::move(connection));
+}
+
+}  // namespace cv

@@ -1,0 +1,41 @@
+// The statements of one open transaction. SQL texts are constants of the server; every value goes in as
+// a bound parameter ($1, $2, ... in both dialects). Failures throw StorageError.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace cv {
+
+using SqlParam = std::variant<std::nullptr_t, std::int64_t, std::string>;
+using SqlParams = std::vector<SqlParam>;
+
+// One result row; every cell as text (nothing for NULL).
+class SqlRow {
+ public:
+  explicit SqlRow(std::vector<std::optional<std::string>> cells) : m_cells(std::move(cells)) {}
+  std::size_t Size() const { return m_cells.size(); }
+  bool IsNull(std::size_t column) const { return !m_cells.at(column).has_value(); }
+  const std::string& Text(std::size_t column) const;  // "" for NULL
+  std::int64_t Integer(std::size_t column) const;     // 0 for NULL; StorageError when not an integer
+
+ private:
+  std::vector<std::optional<std::string>> m_cells;
+};
+
+enum class SqlDialect { Sqlite, Postgres };
+
+class Transaction {
+ public:
+  virtual ~Transaction() = default;
+  virtual std::vector<SqlRow> Query(std::string_view sql, const SqlParams& params) = 0;
+  // Rows changed.
+  virtual std::int64_t Exec(std::string_view sql, const SqlParams& params) = 0;
+  virtual SqlDialect Dialect() const = 0;
+};
+
+}  // namespace cv
