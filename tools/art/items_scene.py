@@ -43,8 +43,11 @@ def wings(name, colour):
                                                   18 * big, 14 * big, 14), side))
             outlined(lay, shapes, colour, SW, line)
             for i in range(3):
-                lay.line(_side([(bx - 40 - i * 30, by - 60 + i * 6), (bx - 60 - i * 34, by + 10 + i * 10)], side),
-                         shade(colour, 0.18), 1.6)
+                # feather lines end above the scalloped lower edge
+                t = (170 - 60 - 34 * i) / 150
+                end_y = by - 80 * big + 130 * big * t * (1 - 0.4 * t) - 18 * big
+                lay.line(_side([(bx - (40 + i * 30) * big, by - (60 - i * 6) * big),
+                                (bx - (60 + i * 34) * big, end_y)], side), shade(colour, 0.18), 1.6)
         elif kind in ("butterfly", "fairy"):
             k = 1.0 if kind == "butterfly" else 0.8
             up = smooth_points(_side([(bx - 6, by - 10), (bx - 60 * k, by - 120 * k), (bx - 140 * k, by - 130 * k),
@@ -141,8 +144,8 @@ def tail(name, colour):
         else:
             lay.line(t.side(0.2, 0.2, 0.9), shade(colour, 0.2), 2)
     elif kind == "bunny":
-        pts = [circle_points(x + 10 + dx, y + dy, r, r, 16) for dx, dy, r in
-               ((0, 0, 22), (16, -10, 14), (-14, -12, 14), (14, 14, 14), (-14, 12, 13))]
+        pts = [circle_points(x + 34 + dx, y + 14 + dy, r, r, 16) for dx, dy, r in
+               ((0, 0, 20), (14, -9, 13), (-12, -11, 13), (13, 12, 13), (-12, 11, 12))]
         outlined(lay, pts, colour, SW, line)
     elif kind in ("dino", "dragon"):
         t = Tube.through([(x, y, 22), (x + 60, y + 30, 16), (x + 120, y + 30, 9), (x + 150, y + 6, 3)], 5)
