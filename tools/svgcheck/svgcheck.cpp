@@ -136,7 +136,7 @@ private:
         JsonObject obj;
         if (Peek() == '}') { ++m_Pos; return Json{obj}; }
         while (true) {
-            std::string key = (Peek(), String());
+            std::string key = String();
             Expect(':');
             obj.emplace_back(std::move(key), Value());
             if (Peek() == ',') { ++m_Pos; continue; }
