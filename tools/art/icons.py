@@ -1,6 +1,6 @@
 """Item icons: the item's own layers drawn small on a soft rounded tile (96 x 96)."""
 
-from .svg import Layer, Box, light, mix, num, outline_of
+from .svg import Layer, Box, light, mix, outline_of, fit_transform
 from . import doll
 
 SIZE = 96
@@ -47,11 +47,7 @@ def ghost_head():
 
 def fit(box, size=SIZE, inset=INSET, most=1.6):
     """A group transform that fits the box into the tile, enlarging at most `most` times."""
-    w = max(box.x1 - box.x0, 1.0)
-    h = max(box.y1 - box.y0, 1.0)
-    k = min((size - 2 * inset) / w, (size - 2 * inset) / h, most)
-    cx, cy = (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2
-    return "translate(%s %s) scale(%s) translate(%s %s)" % (num(size / 2), num(size / 2), "%.4f" % k, num(-cx), num(-cy))
+    return fit_transform(box, inset, inset, size - 2 * inset, size - 2 * inset, most)[0]
 
 
 def skin_patch(lay, size=SIZE):

@@ -464,8 +464,8 @@ BACKGROUND_STYLES = {"Bedroom": "room", "Park": "park", "Beach": "beach", "Class
                      "Hearts": "hearts", "Stripes": "stripes", "Polka Dots": "dots"}
 
 
-def _sky(lay, top, bottom):
-    lay.rect(0, 0, W, H, 0, fill=lay.gradient([(0, top, 1), (1, bottom, 1)]))
+def sky(lay, top, bottom, w=W, h=H):
+    lay.rect(0, 0, w, h, 0, fill=lay.gradient([(0, top, 1), (1, bottom, 1)]))
 
 
 def tree(lay, x, y, r, colour, pine=False, snow=False):
@@ -513,7 +513,7 @@ def background(name, colour):
         lay.path(heart_path(285, 165, 18), fill=shade(c, 0.1))
         lay.rect(230, 380, 110, 90, 10, fill=light(c, 0.25), stroke=shade(c, 0.3), sw=3)
     elif kind in ("park", "garden", "sakura"):
-        _sky(lay, "#bfe3fb", "#eaf6ff" if kind != "sakura" else "#fff0f6")
+        sky(lay, "#bfe3fb", "#eaf6ff" if kind != "sakura" else "#fff0f6")
         for x, y in ((70, 90), (250, 60)):
             cloud(lay, x, y)
         if kind == "park":
@@ -534,7 +534,7 @@ def background(name, colour):
             for i in range(30):
                 motif(lay, "petal", rnd.uniform(0, W), rnd.uniform(0, 620), 6, "#f7a1b5")
     elif kind in ("beach", "tropical"):
-        _sky(lay, "#9fd8f6", "#e6f7ff")
+        sky(lay, "#9fd8f6", "#e6f7ff")
         lay.circle(290, 90, 36, fill="#fde28a")
         lay.rect(0, 360, W, 140, 0, fill=lay.gradient([(0, mix("#7fcbe8", c, 0.3), 1), (1, "#b6e6f3", 1)]))
         lay.rect(0, 480, W, 160, 0, fill="#f8e2b4")
@@ -562,7 +562,7 @@ def background(name, colour):
             lay.rect(x + 8, 486, 8, 60, 2, fill="#8a5a3a")
             lay.rect(x + 74, 486, 8, 60, 2, fill="#8a5a3a")
     elif kind == "night":
-        _sky(lay, mix("#3e3a6e", c, 0.3), "#8a76b8")
+        sky(lay, mix("#3e3a6e", c, 0.3), "#8a76b8")
         for i in range(40):
             motif(lay, "sparkle", rnd.uniform(0, W), rnd.uniform(0, 380), rnd.uniform(3, 7), "#fff6c8")
         motif(lay, "moon", 280, 90, 30, "#fff2b0")
@@ -573,7 +573,7 @@ def background(name, colour):
             for wy in range(int(640 - h + 14), 630, 26):
                 lay.rect(x + 10, wy, 10, 12, 1, fill="#fbe3a0", opacity=0.8)
     elif kind == "starry":
-        _sky(lay, mix("#2a2850", c, 0.3), "#6a5aa8")
+        sky(lay, mix("#2a2850", c, 0.3), "#6a5aa8")
         for i in range(70):
             motif(lay, "sparkle", rnd.uniform(0, W), rnd.uniform(0, 560), rnd.uniform(3, 9), "#fff6c8")
         motif(lay, "moon", 90, 110, 40, "#fff2b0")
@@ -602,21 +602,21 @@ def background(name, colour):
         lay.circle(260, 170, 30, fill="#fbfbf8", stroke=light(c, 0.2), sw=4)
     elif kind in ("castle", "icepalace"):
         ice = kind == "icepalace"
-        _sky(lay, mix(c, "#ffffff", 0.3), "#fff6fb" if not ice else "#f0f8ff")
+        sky(lay, mix(c, "#ffffff", 0.3), "#fff6fb" if not ice else "#f0f8ff")
         _castle(lay, c if not ice else "#a8d4f0", ice)
         lay.rect(0, 560, W, 80, 0, fill="#b6e3a8" if not ice else "#fbfbff")
         if ice:
             for i in range(30):
                 motif(lay, "snow", rnd.uniform(0, W), rnd.uniform(0, 560), rnd.uniform(4, 8), "#ffffff")
     elif kind == "snowforest":
-        _sky(lay, "#a9c7ea", "#eef5ff")
+        sky(lay, "#a9c7ea", "#eef5ff")
         for i, x in enumerate((30, 110, 250, 330, 180)):
             tree(lay, x, 520 - (i % 2) * 30, 50 + (i % 3) * 8, "#5e9e7e", pine=True, snow=True)
         lay.rect(0, 520, W, 120, 0, fill="#fbfbff")
         for i in range(50):
             lay.circle(rnd.uniform(0, W), rnd.uniform(0, 620), rnd.uniform(1.5, 4), fill="#ffffff", opacity=0.9)
     elif kind == "candy":
-        _sky(lay, light(c, 0.5), "#fff6e8")
+        sky(lay, light(c, 0.5), "#fff6e8")
         for x, h, cc in ((40, 200, "#f7a1b5"), (300, 240, "#9fc8f0"), (120, 140, "#fbd38d")):
             lay.rect(x - 4, 560 - h, 8, h, 3, fill="#fbfbf8", stroke="#d8c8c8", sw=1.5)
             lay.circle(x, 560 - h, 34, fill=cc, stroke=shade(cc, 0.3), sw=2)

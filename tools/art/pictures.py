@@ -5,9 +5,9 @@ import math
 import random
 import sys
 
-from .svg import Layer, Box, Path, shade, light, mix, outline_of, heart_path, star_points, num
+from .svg import Layer, Box, Path, shade, light, mix, outline_of, heart_path, star_points, num, fit_transform
 from . import doll, icons, items, ui_kit
-from .items_scene import motif, tree, cloud, PALETTE
+from .items_scene import motif, tree, cloud, sky, PALETTE
 from .ui_kit import INK, WHITE, PINK, BLUE, MINT, YELLOW, jewel, gift, dice
 
 SCREEN = (720, 1280)
@@ -19,12 +19,12 @@ def _fitted(layers, x, y, w, h):
     for _, _, lay in sorted(layers, key=lambda t: t[1]):
         art.extend(lay)
     box = art.box
-    k = min(w / (box.x1 - box.x0), h / (box.y1 - box.y0))
-    cx, cy = (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2
+    transform, k = fit_transform(box, x, y, w, h)
     out = Layer()
-    out.group(art, "translate(%s %s) scale(%.4f) translate(%s %s)" % (num(x + w / 2), num(y + h / 2), k, num(-cx), num(-cy)))
-    out.box.add((box.x0 - cx) * k + x + w / 2, (box.y0 - cy) * k + y + h / 2)
-    out.box.add((box.x1 - cx) * k + x + w / 2, (box.y1 - cy) * k + y + h / 2)
+    out.group(art, transform)
+    bw, bh = (box.x1 - box.x0) * k, (box.y1 - box.y0) * k
+    out.box.add(x + (w - bw) / 2, y + (h - bh) / 2)
+    out.box.add(x + (w + bw) / 2, y + (h + bh) / 2)
     return out
 
 
@@ -54,10 +54,6 @@ SAMPLE_OUTFIT = {0: ("Skin", "#f6d3b8"), 3: ("Twin Tails", "#f4a3c4"), 2: ("Twin
 
 # ---- screen backdrops ----------------------------------------------------------------------
 
-def _sky(lay, w, h, top, bottom):
-    lay.rect(0, 0, w, h, 0, fill=lay.gradient([(0, top, 1), (1, bottom, 1)]))
-
-
 def _sparkles(lay, rnd, w, h, n, colour="#ffffff", r=(4, 10)):
     for _ in range(n):
         motif(lay, "sparkle", rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(*r), colour)
@@ -67,7 +63,7 @@ def title_bg():
     w, h = SCREEN
     rnd = random.Random(1)
     lay = Layer()
-    _sky(lay, w, h, "#f9c9dc", "#cfe3fb")
+    sky(lay, "#f9c9dc", "#cfe3fb", w, h)
     for i in range(10):
         lay.circle(rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(60, 160), fill="#ffffff", opacity=0.18)
     for x, y in ((80, 200), (520, 320), (200, 980), (560, 1100)):
@@ -109,7 +105,7 @@ def dressup_bg():
     w, h = SCREEN
     rnd = random.Random(3)
     lay = Layer()
-    _sky(lay, w, h, "#fbe3ee", "#e6e0fb")
+    sky(lay, "#fbe3ee", "#e6e0fb", w, h)
     for iy, y in enumerate(range(40, h, 90)):
         for x in range(40 + (iy % 2) * 60, w, 120):
             lay.path(heart_path(x, y, 14), fill=WHITE, opacity=0.35)
@@ -123,7 +119,7 @@ def town_bg():
     w, h = 3600, 1280
     rnd = random.Random(4)
     lay = Layer()
-    _sky(lay, w, h, "#b9dcf8", "#fdf0f6")
+    sky(lay, "#b9dcf8", "#fdf0f6", w, h)
     for x in range(0, w, 400):
         cloud(lay, x + rnd.uniform(0, 200), rnd.uniform(120, 360))
     for x in range(-200, w + 200, 360):
@@ -162,7 +158,7 @@ def battle_bg(kind):
                  stroke=outline_of(YELLOW), sw=5)
         _sparkles(lay, rnd, w, h, 30)
     elif kind == 1:  # won: golden rays and confetti
-        _sky(lay, w, h, "#fff1b8", "#fbd0e2")
+        sky(lay, "#fff1b8", "#fbd0e2", w, h)
         for i in range(20):
             a = 2 * math.pi * i / 20
             lay.poly([(360, 500), (360 + 1000 * math.cos(a), 500 + 1000 * math.sin(a)),
@@ -171,7 +167,7 @@ def battle_bg(kind):
             motif(lay, "confetti", rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(8, 14), PALETTE[i % len(PALETTE)])
         _sparkles(lay, rnd, w, h, 30, "#ffffff", (6, 14))
     else:  # lost: a soft rainy blue
-        _sky(lay, w, h, "#a7b4d6", "#dfe4f2")
+        sky(lay, "#a7b4d6", "#dfe4f2", w, h)
         for x, y in ((120, 200), (480, 140), (300, 320)):
             cloud(lay, x, y)
         for _ in range(90):

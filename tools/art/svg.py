@@ -440,6 +440,14 @@ class Layer:
         return self
 
 
+def fit_transform(box, x, y, w, h, most=math.inf):
+    """The transform that scales the box into the rectangle (x, y, w, h), centred, and its scale."""
+    k = min(w / max(box.x1 - box.x0, 1.0), h / max(box.y1 - box.y0, 1.0), most)
+    cx, cy = (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2
+    return ("translate(%s %s) scale(%.4f) translate(%s %s)" % (num(x + w / 2), num(y + h / 2), k, num(-cx), num(-cy)),
+            k)
+
+
 def document(layer, x0, y0, w, h, out_w=None, out_h=None):
     """The SVG text of a layer seen through the frame (x0, y0, w, h)."""
     defs = "".join(layer.defs[k] for k in sorted(layer.defs))
