@@ -2,14 +2,26 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 namespace cv {
 
+namespace {
+
+// The packaged library listens with a backlog of 5, which drops connections when a few dozen clients
+// arrive at once; the listening socket is widened right after binding.
+constexpr int kListenBacklog = 1024;
+
+}  // namespace
+
 struct GameHttpServer::Impl {
   httplib::Server m_server;
   std::thread m_thread;
+  std::atomic<int> m_listenSocket{-1};
 };
 
 GameHttpServer::GameHttpServer(Endpoint& endpoint, const std::string& path, std::size_t threads)
@@ -19,6 +31,10 @@ GameHttpServer::GameHttpServer(Endpoint& endpoint, const std::string& path, std:
   server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server.set_payload_max_length(kMaxBodyBytes);
   server.set_keep_alive_timeout(2);
+  server.set_socket_options([impl = m_impl.get()](socket_t socket) {
+    httplib::default_socket_options(socket);
+    impl->m_listenSocket = socket;
+  });
   server.Post(path, [&endpoint](const httplib::Request& request, httplib::Response& response) {
     const EndpointReply reply = endpoint.Handle(request.body, request.remote_addr);
     response.status = reply.m_Status;
@@ -30,11 +46,17 @@ GameHttpServer::~GameHttpServer() { Stop(); }
 
 std::optional<int> GameHttpServer::Bind(const std::string& host, int port) {
   httplib::Server& server = m_impl->m_server;
+  std::optional<int> bound;
   if (port == 0) {
-    const int bound = server.bind_to_any_port(host);
-    return bound > 0 ? std::optional<int>(bound) : std::nullopt;
+    const int any = server.bind_to_any_port(host);
+    bound = any > 0 ? std::optional<int>(any) : std::nullopt;
+  } else if (server.bind_to_port(host, port)) {
+    bound = port;
   }
-  return server.bind_to_port(host, port) ? std::optional<int>(port) : std::nullopt;
+  if (bound && m_impl->m_listenSocket >= 0) {
+    ::listen(m_impl->m_listenSocket, kListenBacklog);
+  }
+  return bound;
 }
 
 void GameHttpServer::Run() { m_impl->m_server.listen_after_bind(); }

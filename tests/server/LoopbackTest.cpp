@@ -1,0 +1,114 @@
+// The real HTTP server on a loopback ephemeral port, reached by concurrent clients, by the client's curl
+// transport with an envelope made by the openssl tool, and through the in-process transport.
+#include <httplib.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "../crypto/OpenSslCommand.h"
+#include "ServerHarness.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/http/InProcessHttpClient.h"
+#include "server/GameHttpServer.h"
+
+namespace cv {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Loopback : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_http = std::make_unique<GameHttpServer>(m_server.Server(), "/game/endpoint", 40);
+    const std::optional<int> port = m_http->Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port.has_value());
+    m_port = *port;
+    m_http->Start();
+  }
+  void TearDown() override { m_http->Stop(); }
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/game/endpoint"; }
+
+  test::ServerHarness m_server;
+  std::unique_ptr<GameHttpServer> m_http;
+  int m_port = 0;
+};
+
+FlatJsonMembers LoginRequest(const std::string& device) {
+  return {{"select", "login"}, {"GoogleID", device}, {"UserNickName", "NoName" + device.substr(0, 4)},
+          {"UserIDLoginKey", std::nullopt}, {"LoginKey", "-1"}};
+}
+
+TEST_F(Loopback, ConcurrentFirstLoginsOfOneDeviceCreateExactlyOnePlayer) {
+  constexpr int kClients = 32;
+  std::vector<std::thread> clients;
+  std::vector<std::string> commands(kClients);
+  const std::string body = test::RequestBody(LoginRequest("one-phone-1234"));
+  for (int i = 0; i < kClients; ++i) {
+    clients.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", m_port);
+      client.set_read_timeout(30, 0);
+      const httplib::Result result = client.Post("/game/endpoint", body, "application/x-www-form-urlencoded");
+      if (result && result->status == 200) {
+        commands[static_cast<std::size_t>(i)] =
+            test::ParseAnswerLine(test::TestCipher().Open(result->body).value_or("")).m_Command;
+      }
+    });
+  }
+  for (std::thread& client : clients) {
+    client.join();
+  }
+  EXPECT_EQ(commands, std::vector<std::string>(kClients, "login"));
+  EXPECT_EQ(m_server.PlayerCount(), 1);
+}
+
+TEST_F(Loopback, AcceptsAnEnvelopeMadeByTheOpenSslToolThroughTheCurlTransport) {
+  const std::string keyHex = HexEncode(test::kTestKey);
+  const std::optional<std::string> sealed =
+      test::OpenSslEncrypt(keyHex, test::TestIvHex(), WriteFlatJson(LoginRequest("openssl-phone")));
+  ASSERT_TRUE(sealed.has_value()) << "openssl enc failed";
+
+  CurlHttpClient client;
+  const auto transfer = client.Post(Url(), {{"data", *sealed}});
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (!transfer->IsDone() && std::chrono::steady_clock::now() < end) {
+    client.Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(transfer->IsDone());
+  ASSERT_FALSE(transfer->IsFailed()) << transfer->Error();
+  const std::optional<std::string> line = test::OpenSslDecrypt(keyHex, test::TestIvHex(), transfer->Body());
+  ASSERT_TRUE(line.has_value());
+  const test::ParsedAnswer answer = test::ParseAnswerLine(*line);
+  EXPECT_EQ(answer.m_Command, "login");
+  ASSERT_EQ(answer.m_Records.size(), 1u);
+  EXPECT_EQ(answer.m_Records[0][0], "NoNameopen");
+}
+
+TEST_F(Loopback, OtherPathsAndMethodsAreNotTheEndpoint) {
+  httplib::Client client("127.0.0.1", m_port);
+  const httplib::Result other = client.Post("/", test::RequestBody(LoginRequest("x")), "application/x-www-form-urlencoded");
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->status, 404);
+  const httplib::Result get = client.Get("/game/endpoint");
+  ASSERT_TRUE(get);
+  EXPECT_NE(get->status, 200);
+  EXPECT_EQ(m_server.PlayerCount(), 0);
+}
+
+TEST(InProcessTransport, CarriesTheClientsRequestsToTheServerInTheSameProcess) {
+  test::ServerHarness server;
+  InProcessHttpClient client([&](const HttpSentRequest& request) {
+    const EndpointReply reply = server.Server().Handle(request.m_Body, "127.0.0.1");
+    return HttpReply{reply.m_Status, reply.m_Body, ""};
+  });
+  const auto transfer =
+      client.Post("http://127.0.0.1/", {{"data", test::TestCipher().Seal(WriteFlatJson(LoginRequest("inproc-phone")))}});
+  client.Poll();
+  ASSERT_TRUE(transfer->IsDone());
+  EXPECT_EQ(test::ParseAnswerLine(test::TestCipher().Open(transfer->Body()).value_or("")).m_Command, "login");
+  EXPECT_EQ(client.Sent().at(0).m_Body.substr(0, 5), "data=");
+}
+
+}  // namespace
+}  // namespace cv
