@@ -359,8 +359,9 @@ def effect(name, colour, seed):
         c = colour if s["motif"] != "confetti" else PALETTE[i % len(PALETTE)]
         motif(lay, s["motif"], x, y, rnd.uniform(4, 7) if s.get("small") else rnd.uniform(7, 14), c)
     particle = {"name": "fx", "pos": [0, 40, 0], "components": [{
-        "type": "ParticleSystem", "sprite": s["sprite"], "sortingOrder": 50, "count": 12, "lifetime": 1.5,
-        "speed": 60, "size": 24, "color": colour + "ff", "loop": True}]}
+        "type": "ParticleSystem", "sprite": s["sprite"], "sortingOrder": 50, "loop": True, "duration": 1.5,
+        "bursts": [[0, 12]], "lifetime": [1.2, 1.8], "speed": [40, 80], "startSize": [18, 28],
+        "color": colour + "ff"}]}
     return [("a", 0, lay)], [particle]
 
 
