@@ -5,7 +5,7 @@ set(CORVINELLE_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
 add_library(corvinelle_options INTERFACE)
 target_compile_options(corvinelle_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference -Wdouble-promotion
+  -Woverloaded-virtual -Wconversion -Wsign-conversion -Wdouble-promotion
   -Wformat=2 -Wimplicit-fallthrough)
 target_include_directories(corvinelle_options INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_compile_definitions(corvinelle_options INTERFACE

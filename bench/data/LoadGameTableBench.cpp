@@ -60,7 +60,10 @@ TextMap SyntheticTables() {
       {"GameTable/COS", Rows(20, [](int i) {
          std::string list;
          for (int slot = 0; slot < 33; ++slot) {
-           list += (slot == 0 ? "" : ",") + std::to_string(slot % 3 == 0 ? -1 : 1000 + (i * 33 + slot) % 450);
+           if (slot != 0) {
+             list += ',';
+           }
+           list += std::to_string(slot % 3 == 0 ? -1 : 1000 + (i * 33 + slot) % 450);
          }
          return std::to_string(i + 1) + "|Character " + std::to_string(i + 1) + "|1|" + list;
        })},
