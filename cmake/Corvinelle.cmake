@@ -6,7 +6,9 @@ add_library(corvinelle_options INTERFACE)
 target_compile_options(corvinelle_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wconversion -Wsign-conversion -Wdouble-promotion
-  -Wformat=2 -Wimplicit-fallthrough)
+  -Wformat=2 -Wimplicit-fallthrough
+  # g++ 12 reports "literal" + std::string as overlapping copies at -O2 (a compiler bug).
+  -Wno-restrict)
 target_include_directories(corvinelle_options INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_compile_definitions(corvinelle_options INTERFACE
   CORVINELLE_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
