@@ -31,6 +31,8 @@ GameHttpServer::GameHttpServer(Endpoint& endpoint, const std::string& path, std:
   server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server.set_payload_max_length(kMaxBodyBytes);
   server.set_keep_alive_timeout(2);
+  server.set_keep_alive_max_count(1000);
+  server.set_tcp_nodelay(true);
   server.set_socket_options([impl = m_impl.get()](socket_t socket) {
     httplib::default_socket_options(socket);
     impl->m_listenSocket = socket;

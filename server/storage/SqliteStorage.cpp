@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <cstdio>
 #include <unordered_map>
 
 #include "server/storage/Migrations.h"
@@ -113,8 +115,9 @@ class SqliteConnection final : public Transaction {
     sqlite3_stmt* statement = it->second.get();
     sqlite3_clear_bindings(statement);
     for (std::size_t i = 0; i < params.size(); ++i) {
-      const std::string name = "$" + std::to_string(i + 1);
-      const int index = sqlite3_bind_parameter_index(statement, name.c_str());
+      std::array<char, 24> name{};
+      std::snprintf(name.data(), name.size(), "$%zu", i + 1);
+      const int index = sqlite3_bind_parameter_index(statement, name.data());
       if (index == 0) {
         continue;  // the statement does not use this parameter
       }
@@ -171,18 +174,23 @@ void SqliteStorage::Release(std::unique_ptr<SqliteConnection> connection) {
 }
 
 void SqliteStorage::RunTransaction(TxMode mode, const std::function<void(Transaction&)>& work) {
-  std::unique_ptr<SqliteConnection> connection = Acquire();
-  std::unique_lock writer(m_writerMutex, std::defer_lock);
   if (mode == TxMode::Write) {
-    writer.lock();
+    // One connection does every write of this process: writes take turns anyway, and its page cache
+    // stays valid because no other connection of ours changes the file.
+    const std::lock_guard writer(m_writerMutex);
+    if (!m_writer) {
+      m_writer = std::make_unique<SqliteConnection>(m_file);
+    }
+    RunRetryingTransaction(*m_writer, "BEGIN IMMEDIATE", work);
+    return;
   }
+  std::unique_ptr<SqliteConnection> connection = Acquire();
   try {
-    RunRetryingTransaction(*connection, mode == TxMode::Write ? "BEGIN IMMEDIATE" : "BEGIN", work);
+    RunRetryingTransaction(*connection, "BEGIN", work);
   } catch (...) {
     Release(std::move(connection));
     throw;
   }
   Release(std::move(connection));
 }
-
 }  // namespace cv

@@ -1,5 +1,5 @@
-// SQLite storage: one file in WAL mode, a pool of connections, BEGIN IMMEDIATE for writes with a busy
-// timeout. Writers of this process take turns on a mutex first, so they never spin on the file lock.
+// SQLite storage: one file in WAL mode; writes go through one connection in turn (BEGIN IMMEDIATE, with a
+// busy timeout for other processes such as the admin command), reads through a pool of connections.
 #pragma once
 
 #include <filesystem>
@@ -30,6 +30,7 @@ class SqliteStorage final : public Storage {
   std::mutex m_poolMutex;
   std::vector<std::unique_ptr<SqliteConnection>> m_idle;
   std::mutex m_writerMutex;
+  std::unique_ptr<SqliteConnection> m_writer;  // guarded by m_writerMutex
 };
 
 }  // namespace cv
