@@ -1,5 +1,6 @@
 #include "server/Endpoint.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/crypto/FormEncoding.h"

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -36,8 +37,10 @@ struct LoadOptions {
 EnvelopeCipher RunCipher() {
   std::array<std::uint8_t, 32> keyBytes{};
   Aes256Cbc::Iv iv{};
-  FillSecureRandom(keyBytes);
-  FillSecureRandom(iv);
+  if (!FillSecureRandom(keyBytes) || !FillSecureRandom(iv)) {
+    std::fprintf(stderr, "the random source failed\n");
+    std::exit(1);
+  }
   std::string key;
   for (const std::uint8_t b : keyBytes) {
     key.push_back(static_cast<char>('a' + b % 26));
