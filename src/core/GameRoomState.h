@@ -1,0 +1,20 @@
+// The room states of the client: which top-level screen is up (title, lobby, dress-up room).
+#pragma once
+
+#include <cstdint>
+
+namespace cv {
+
+enum class GAMEROOMSTATE : std::int32_t {
+  NONE = 0,
+  GOOGLELOGIN = 1,
+  LOGIN = 2,
+  TITLE = 3,
+  LOBBY = 4,
+  SELECTCHAR = 5,
+  READY = 6,
+  PLAYING = 7,
+  RESULTS = 8,
+};
+
+}  // namespace cv
