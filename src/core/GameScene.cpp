@@ -97,6 +97,7 @@ GameSceneResult BuildGameScene(UIHost& host, GameServices& services, std::span<c
   }
   main->temp_UICamera = &host.Camera();
   main->temp_GameServices = &services;
+  main->temp_LayoutLoader = &loader;
   std::string errors = AddManagers(*root, *main, services);
   if (!errors.empty()) {
     return Failed(errors);

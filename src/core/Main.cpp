@@ -53,7 +53,11 @@ void Main::VisitRegistry(Visit&& visit) {
   visit(m_LobbyWindow, &Main::temp_LobbyWindow);
   visit(m_LoadingWindow, &Main::temp_LoadingWindow);
   visit(m_LocalPushManager, &Main::temp_LocalPushManager);
+  visit(m_RewardAds, &Main::temp_RewardAds);
+  visit(m_JewelMoveTrailManager, &Main::temp_JewelMoveTrailManager);
+  visit(m_ScreenAd, &Main::temp_ScreenAd);
   visit(m_GameServices, &Main::temp_GameServices);
+  visit(m_LayoutLoader, &Main::temp_LayoutLoader);
 }
 
 void Main::Reset() {

@@ -18,11 +18,15 @@ namespace cv {
 
 class FileIO;
 class GameTableManager;
+class JewelMoveTrailManager;
+class LayoutLoader;
 class LoadingWindow;
 class LocalPushManager;
 class MessageBoxManager;
 class MessageTextManager;
 class PauseWindow;
+class RewardAds;
+class ScreenAd;
 class SFXManager;
 class Stage;
 class TutorialWindow;
@@ -62,8 +66,13 @@ class Main : public Component {
   static inline WindowEntry<LobbyWindow> m_LobbyWindow;
   static inline LoadingWindow* m_LoadingWindow = nullptr;
   static inline LocalPushManager* m_LocalPushManager = nullptr;
+  static inline RewardAds* m_RewardAds = nullptr;
+  static inline JewelMoveTrailManager* m_JewelMoveTrailManager = nullptr;
+  static inline ScreenAd* m_ScreenAd = nullptr;
   // Not a game object: the platform (device, notifier, vibrator, audio) the scene runs on.
   static inline GameServices* m_GameServices = nullptr;
+  // Not a game object: loads packaged display objects by name (item drawings).
+  static inline LayoutLoader* m_LayoutLoader = nullptr;
 
   // The daily missions' progress report, made on pause once the tables are loaded, with the table
   // position -1 and the count 0. Set by the missions feature; nothing is reported while unset.
@@ -86,7 +95,11 @@ class Main : public Component {
   WindowEntry<LobbyWindow> temp_LobbyWindow;
   LoadingWindow* temp_LoadingWindow = nullptr;
   LocalPushManager* temp_LocalPushManager = nullptr;
+  RewardAds* temp_RewardAds = nullptr;
+  JewelMoveTrailManager* temp_JewelMoveTrailManager = nullptr;
+  ScreenAd* temp_ScreenAd = nullptr;
   GameServices* temp_GameServices = nullptr;
+  LayoutLoader* temp_LayoutLoader = nullptr;
 
   // Empties the registry, the clock, the hooks, the widget registry and the vibrator: a scene that
   // is gone leaves nothing behind (tests build many).

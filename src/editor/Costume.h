@@ -1,0 +1,34 @@
+// The costume model's rules: the costume string (the text form that travels to the server and
+// into the current-costume file) and the category defaults that fill the slots a costume leaves
+// empty. Parsing a costume string is UserData::DotSplit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "data/DeckInfo.h"
+
+namespace cv {
+
+class GameTableManager;
+
+// The 33 slot values in slot order, joined by "," with no spaces and no comma at the end ("-1" for
+// an empty slot). A costume shorter than 33 writes -1 for the missing slots; values beyond the
+// 33rd are not written.
+std::string MakeCostumeString(std::span<const int> costume);
+inline std::string MakeCostumeString(const DeckInfo& deck) { return MakeCostumeString(deck.m_CostumeIndex); }
+
+// The item worn in a slot when the costume names none: the default of the category row at the
+// slot's position; -1 (with a warning naming the row) when the table has no such row.
+int CategoryDefault(const GameTableManager& tables, std::size_t slot);
+
+// Makes `given` the current costume: each slot below the given length (at most 33) takes the given
+// value, or its category default when the value is -1; later slots keep their values. `current`
+// has 33 slots afterwards. `given` may be `current`'s own slots.
+void ApplyCostume(DeckInfo& current, std::span<const int> given, const GameTableManager& tables);
+
+// Every slot takes its category default.
+void ResetCostume(DeckInfo& current, const GameTableManager& tables);
+
+}  // namespace cv

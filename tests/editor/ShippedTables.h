@@ -1,0 +1,32 @@
+// The game tables as shipped, loaded once for the editor tests.
+#pragma once
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "data/GameTableManager.h"
+
+namespace cv::test {
+
+inline GameTableManager& ShippedTables() {
+  static GameTableManager tables = [] {
+    GameTableManager loaded(ContentFolderTextSource(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "content"));
+    if (const auto error = loaded.LoadGameTable()) {
+      ADD_FAILURE() << error->m_Message;
+    }
+    return loaded;
+  }();
+  return tables;
+}
+
+// The category default of every slot, as the tables say.
+inline std::vector<int> DefaultCostume() {
+  std::vector<int> slots;
+  for (const auto& row : ShippedTables().m_CAT) {
+    slots.push_back(row->m_DefaultItemIndex);
+  }
+  return slots;
+}
+
+}  // namespace cv::test
