@@ -33,9 +33,13 @@ void EffectPack::PlayEffect(std::string_view name) {
     return;
   }
   m_pCurOnEffect = FindEffect(name);
-  if (m_pCurOnEffect != nullptr) {
-    m_pCurOnEffect->SetActive(false);
-    m_pCurOnEffect->SetActive(true);
+  if (m_pCurOnEffect == nullptr) {
+    return;
+  }
+  m_pCurOnEffect->SetActive(false);
+  m_pCurOnEffect->SetActive(true);
+  for (const EffectSound* sound : m_pCurOnEffect->GetComponentsInChildren<EffectSound>(true)) {
+    sound->Play();
   }
 }
 

@@ -23,7 +23,8 @@ class EffectPack : public Component {
   // Once: the direct children become the effects, and every sound below plays at 0.6.
   void Awake() override;
 
-  // The first effect of that name is switched off and on again; an empty name does nothing.
+  // The first effect of that name is switched off and on again and its sounds play; an empty name
+  // does nothing.
   void PlayEffect(std::string_view name);
   void StopEffect(std::string_view name);
   void StopEffects();

@@ -7,7 +7,7 @@
 
 namespace cv {
 
-void EffectSound::OnEnable() {
+void EffectSound::Play() const {
   if (!m_Mute && !m_Clip.empty() && Main::m_GameServices != nullptr) {
     Main::m_GameServices->audio.PlayEffect(m_Clip, m_Volume, 1.0f);
   }

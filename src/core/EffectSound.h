@@ -1,5 +1,4 @@
-// The sound of an effect: plays its clip once each time its object is switched on, unless muted.
-// An EffectPack sets the volume and the mute of the sounds below it.
+// The sound of an effect: the effect set plays it each time it starts the effect, unless muted.
 #pragma once
 
 #include <string>
@@ -16,7 +15,7 @@ class EffectSound : public Component {
   float m_Volume = 1.0f;
   bool m_Mute = false;
 
-  void OnEnable() override;
+  void Play() const;
   void Bind(LayoutBinder& b);
 };
 

@@ -11,7 +11,8 @@ template <class T>
 class WindowEntry {
  public:
   WindowEntry() = default;
-  WindowEntry(T* window) : m_Window(window), m_Base(window) {}  // NOLINT: filled like a pointer
+  // Implicit, so that an entry is filled like a pointer.
+  WindowEntry(T* window) : m_Window(window), m_Base(window) {}
 
   T* operator->() const { return m_Window; }
   T* Get() const { return m_Window; }

@@ -12,7 +12,6 @@
 #include "core/GameScene.h"
 #include "core/GameServices.h"
 #include "TempFolder.h"
-#include "platform/device/Device.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/notify/RecordingNotifier.h"
 #include "platform/ui/TestApp.h"
