@@ -115,6 +115,21 @@ TEST_F(EngineTest, InactiveNodesGetNoUpdatesAndWakeWhenActivated) {
   EXPECT_EQ(journal, expected);
 }
 
+TEST_F(EngineTest, DeactivatingAndReactivatingCallsOnDisableAndOnEnable) {
+  std::vector<std::string> journal;
+  Node& window = scene.Root().CreateChild("window");
+  window.AddComponent<Recorder>("w", &journal);
+  Node& hidden = window.CreateChild("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Recorder>("h", &journal);
+  driver.StepFrames(1);
+  journal.clear();
+  window.SetActive(false);
+  window.SetActive(true);
+  const std::vector<std::string> expected = {"w.OnDisable", "w.OnEnable"};
+  EXPECT_EQ(journal, expected);  // the inactive child is neither disabled nor woken
+}
+
 TEST_F(EngineTest, InitGUIBroadcastReachesInactiveNodes) {
   std::vector<std::string> journal;
   Node& root = scene.Root().CreateChild("Main");

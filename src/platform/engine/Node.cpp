@@ -35,13 +35,14 @@ void Node::SetActive(bool active) {
   const bool parentActive = m_parent == nullptr || m_parent->ActiveInHierarchy();
   m_active = active;
   if (parentActive && m_scene != nullptr) {
-    PropagateActivation(active);
+    PropagateActivation(active, true);
   }
 }
 
-// Called on a subtree whose active-in-hierarchy state has just changed.
-void Node::PropagateActivation(bool nowActive) {
-  if (!m_active) {
+// Called on a subtree whose active-in-hierarchy state has just changed; `root` is the node whose
+// own flag changed (deactivating it has already cleared its flag).
+void Node::PropagateActivation(bool nowActive, bool root) {
+  if (!root && !m_active) {
     return;  // an inactive node keeps its subtree inactive either way
   }
   for (std::size_t i = 0; i < m_components.size(); ++i) {
@@ -64,7 +65,7 @@ void Node::PropagateActivation(bool nowActive) {
     }
   }
   for (std::size_t i = 0; i < m_children.size(); ++i) {
-    m_children[i]->PropagateActivation(nowActive);
+    m_children[i]->PropagateActivation(nowActive, false);
   }
 }
 
@@ -101,7 +102,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
   m_children.push_back(std::move(child));
   ref.SetSceneRecursive(m_scene);
   if (m_scene != nullptr && ref.ActiveInHierarchy()) {
-    ref.PropagateActivation(true);
+    ref.PropagateActivation(true, true);
   }
   return ref;
 }
@@ -115,7 +116,7 @@ std::unique_ptr<Node> Node::DetachChild(Node& child) {
     return nullptr;
   }
   if (m_scene != nullptr && child.ActiveInHierarchy() && !child.m_destroyPending) {
-    child.PropagateActivation(false);
+    child.PropagateActivation(false, true);
   }
   std::unique_ptr<Node> owned = std::move(*it);
   m_children.erase(it);

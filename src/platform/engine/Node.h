@@ -91,7 +91,7 @@ class Node {
 
   Component& AttachComponent(std::unique_ptr<Component> component);
   void SetSceneRecursive(Scene* scene);
-  void PropagateActivation(bool nowActive);
+  void PropagateActivation(bool nowActive, bool root);
 
   std::string m_name;
   bool m_active = true;
