@@ -2,7 +2,8 @@
 // occupied slot, created and destroyed slot by slot so a one-item change redraws one slot. The
 // character sits 10 above its panel; particle effects draw at their own order plus
 // m_SortingOrderDepth plus 10. Every child of the node belongs to the costume: background pieces of
-// the character's layout sit beside it, not below it.
+// the character's layout sit beside it, not below it, and under its lowest layer (room backgrounds
+// are drawn at -100).
 #pragma once
 
 #include <array>
