@@ -22,6 +22,25 @@ std::string Joined(std::string a, const std::string& b) {
   return a + b;
 }
 
+std::string PublishGoldPanel(Main& main, Node& tree) {
+  GoldPanel* panel = nullptr;
+  const std::string missing = FindInLayout(tree, "GoldPanel", panel);
+  main.temp_GoldPanel = panel;
+  return Joined(missing, FindInLayout(tree, "GoldPanel", main.temp_JewelMoveTrailManager));
+}
+
+std::string PublishAdvertising(Main& main, Node& tree, AdService& ads) {
+  const std::string missing = Joined(FindInLayout(tree, "Advertising", main.temp_RewardAds),
+                                     FindInLayout(tree, "Advertising", main.temp_ScreenAd));
+  if (main.temp_RewardAds != nullptr) {
+    main.temp_RewardAds->SetAdService(ads);
+  }
+  if (main.temp_ScreenAd != nullptr) {
+    main.temp_ScreenAd->SetAdService(ads);
+  }
+  return missing;
+}
+
 }  // namespace
 
 void RegisterEconomyComponents(ComponentRegistry& registry) {
@@ -36,24 +55,8 @@ void RegisterEconomyComponents(ComponentRegistry& registry) {
 }
 
 std::vector<GameSceneWindow> EconomySceneWindows(AdService& ads) {
-  GameSceneWindow goldPanel{"GoldPanel", [](Main& main, Node& tree) {
-                              GoldPanel* panel = nullptr;
-                              std::string missing = FindInLayout(tree, "GoldPanel", panel);
-                              main.temp_GoldPanel = panel;
-                              return Joined(missing, FindInLayout(tree, "GoldPanel", main.temp_JewelMoveTrailManager));
-                            }};
-  GameSceneWindow advertising{"Advertising", [&ads](Main& main, Node& tree) {
-                                std::string missing = Joined(FindInLayout(tree, "Advertising", main.temp_RewardAds),
-                                                             FindInLayout(tree, "Advertising", main.temp_ScreenAd));
-                                if (main.temp_RewardAds != nullptr) {
-                                  main.temp_RewardAds->SetAdService(ads);
-                                }
-                                if (main.temp_ScreenAd != nullptr) {
-                                  main.temp_ScreenAd->SetAdService(ads);
-                                }
-                                return missing;
-                              }};
-  return {goldPanel, advertising};
+  return {{"GoldPanel", PublishGoldPanel},
+          {"Advertising", [&ads](Main& main, Node& tree) { return PublishAdvertising(main, tree, ads); }}};
 }
 
 }  // namespace cv

@@ -33,6 +33,8 @@ void JewelMoveTrailBase::SetData(Vec3 start, Vec3 target, int share) {
   m_Enable = true;
   m_AddJewel = share;
   Node& node = GetNode();
+  TweenManager& tweens = GetScene()->Tweens();
+  tweens.KillOwner(node);  // nothing of an earlier flight may move it
   node.SetActive(true);
   SetPanelAlpha(m_JewelPanel, 1.0f);
   SetPanelAlpha(m_AddJewelPanel, 1.0f);
@@ -48,11 +50,16 @@ void JewelMoveTrailBase::SetData(Vec3 start, Vec3 target, int share) {
   const float dy = random.Range(-kScatter, kScatter);
   const float delay = random.Range(0.0f, kMaxStartDelay);
 
-  TweenManager& tweens = GetScene()->Tweens();
   if (m_JewelPanel != nullptr) {
-    tweens.Scale(m_JewelPanel->GetNode(), {1.0f, 1.0f, 1.0f}, kPopSeconds).SetDelay(delay).SetEase(Ease::InOutQuart).SetOwner(node);
+    tweens.Scale(m_JewelPanel->GetNode(), {1.0f, 1.0f, 1.0f}, kPopSeconds)
+        .SetDelay(delay)
+        .SetEase(Ease::InOutQuart)
+        .SetOwner(node);
   }
-  tweens.MoveLocal(node, start + Vec3{dx, dy, 1.0f}, kPopSeconds).SetDelay(delay).SetEase(Ease::InOutQuart).SetOwner(node);
+  tweens.MoveLocal(node, start + Vec3{dx, dy, 1.0f}, kPopSeconds)
+      .SetDelay(delay)
+      .SetEase(Ease::InOutQuart)
+      .SetOwner(node);
   tweens.DelayedCall(delay + kFlyAfter, [this] { SetShown(m_TrailObj, true); }).SetOwner(node);
   tweens.MoveLocal(node, target, kFlySeconds)
       .SetDelay(delay + kFlyAfter)
@@ -66,7 +73,8 @@ void JewelMoveTrailBase::MoveEnd() {
   if (m_AddJewelLabel != nullptr) {
     m_AddJewelLabel->SetText(Format("+{0}", m_AddJewel));
     m_AddJewelLabel->GetNode().localPosition = {static_cast<float>(random.Range(-kLabelOffset, kLabelOffset)),
-                                                static_cast<float>(random.Range(-kLabelOffset, kLabelOffset)), 0.0f};
+                                                static_cast<float>(random.Range(-kLabelOffset, kLabelOffset)),
+                                                0.0f};
     m_AddJewelLabel->GetNode().SetActive(true);
   }
   SetShown(m_TrailObj, false);
@@ -85,16 +93,23 @@ void JewelMoveTrailBase::MoveEnd() {
     }
   }
   if (m_JewelPanel != nullptr) {
-    tweens.Scale(m_JewelPanel->GetNode(), {1.2f, 1.2f, 1.0f}, kPopSeconds).SetEase(Ease::InOutQuart).SetOwner(node);
+    tweens.Scale(m_JewelPanel->GetNode(), {1.2f, 1.2f, 1.0f}, kPopSeconds)
+        .SetEase(Ease::InOutQuart)
+        .SetOwner(node);
   }
   if (m_AddJewelPanel != nullptr) {
-    tweens.Scale(m_AddJewelPanel->GetNode(), {1.1f, 1.1f, 1.0f}, kPopSeconds).SetEase(Ease::InOutQuart).SetOwner(node);
+    tweens.Scale(m_AddJewelPanel->GetNode(), {1.1f, 1.1f, 1.0f}, kPopSeconds)
+        .SetEase(Ease::InOutQuart)
+        .SetOwner(node);
   }
   OnLanded();
-  tweens.DelayedCall(kHideAfter, [this] {
-          GetNode().SetActive(false);
-          m_Enable = false;
-        }).SetOwner(node);
+  tweens
+      .DelayedCall(kHideAfter,
+                   [this] {
+                     GetNode().SetActive(false);
+                     m_Enable = false;
+                   })
+      .SetOwner(node);
 }
 
 void JewelMoveTrailBase::Bind(LayoutBinder& b) {

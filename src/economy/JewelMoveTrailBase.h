@@ -26,8 +26,8 @@ class JewelMoveTrailBase : public Component {
   static constexpr int kLabelOffset = 40;  // the gain label lands within this of the jewel
 
   bool m_Enable = false;
-  Node* m_TrailObj = nullptr;    // shown while the jewel flies to the target
-  Node* m_HitEffect = nullptr;   // restarted on landing
+  Node* m_TrailObj = nullptr;   // shown while the jewel flies to the target
+  Node* m_HitEffect = nullptr;  // restarted on landing
   UIPanel* m_JewelPanel = nullptr;
   UIPanel* m_AddJewelPanel = nullptr;
   UILabel* m_AddJewelLabel = nullptr;

@@ -17,7 +17,7 @@ class JewelMoveTrailManager : public Component {
  public:
   static constexpr int kMaxJewels = 10;
 
-  Node* m_ShowRoot = nullptr;      // the flying jewels' parent
+  Node* m_ShowRoot = nullptr;  // the flying jewels' parent
   Node* m_JewelTemplate = nullptr;
   Node* m_TargetPosObj = nullptr;  // at the panel's jewel counter
   std::vector<JewelMoveTrail*> m_JewelMoveTrailList;

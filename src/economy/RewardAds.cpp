@@ -41,7 +41,8 @@ RewardAds::~RewardAds() = default;
 
 void RewardAds::SetPayout(AdsType type, Payout payout) {
   if (!IsKnown(type)) {
-    Log::Error(Format("RewardAds: no advertisement purpose {0}; its payout is not registered", static_cast<int>(type)));
+    Log::Error(Format("RewardAds: no advertisement purpose {0}; its payout is not registered",
+                      static_cast<int>(type)));
     return;
   }
   m_Payouts[SlotOf(type)] = std::move(payout);
@@ -79,12 +80,14 @@ void RewardAds::ShowRewardAds(AdsType type) {
 
 void RewardAds::RunPayout(AdsType type) const {
   if (!IsKnown(type)) {
-    Log::Error(Format("RewardAds: reward earned for unknown purpose {0}; nothing is paid", static_cast<int>(type)));
+    Log::Error(
+        Format("RewardAds: reward earned for unknown purpose {0}; nothing is paid", static_cast<int>(type)));
     return;
   }
   const Payout& payout = m_Payouts[SlotOf(type)];
   if (!payout) {
-    Log::Warn(Format("RewardAds: reward earned for purpose {0}, which has no payout registered", static_cast<int>(type)));
+    Log::Warn(Format("RewardAds: reward earned for purpose {0}, which has no payout registered",
+                     static_cast<int>(type)));
     return;
   }
   payout();
@@ -101,12 +104,13 @@ void RewardAds::LoadRewardedAd() {
   configuration.tagForChildDirectedTreatment =
       language == 0 ? TagForChildDirectedTreatment::Unspecified : TagForChildDirectedTreatment::True;
   m_Service->SetRequestConfiguration(configuration);
-  m_Service->Load(AdFormat::Rewarded, adUnitId, AdRequest{},
-                  [this, life = GetNode().LifeToken()](std::unique_ptr<LoadedAd> ad, const std::string& error) {
-                    if (!life.expired()) {
-                      OnLoaded(std::move(ad), error);
-                    }
-                  });
+  m_Service->Load(
+      AdFormat::Rewarded, adUnitId, AdRequest{},
+      [this, life = GetNode().LifeToken()](std::unique_ptr<LoadedAd> ad, const std::string& error) {
+        if (!life.expired()) {
+          OnLoaded(std::move(ad), error);
+        }
+      });
 }
 
 void RewardAds::OnLoaded(std::unique_ptr<LoadedAd> ad, const std::string& error) {

@@ -31,7 +31,8 @@ class HouseAds : public ::testing::Test {
   // Loads one advertisement of the format and waits for the answer.
   std::unique_ptr<LoadedAd> LoadOne(HouseAdService& ads, AdFormat format) {
     std::unique_ptr<LoadedAd> loaded;
-    ads.Load(format, "unit", {}, [&loaded](std::unique_ptr<LoadedAd> ad, const std::string&) { loaded = std::move(ad); });
+    ads.Load(format, "unit", {},
+             [&loaded](std::unique_ptr<LoadedAd> ad, const std::string&) { loaded = std::move(ad); });
     app.StepSeconds(static_cast<double>(ads.Options().loadDelaySeconds) + 0.1);
     return loaded;
   }
@@ -41,9 +42,13 @@ class HouseAds : public ::testing::Test {
     AdEvents& e = ad.Events();
     e.onAdFullScreenContentOpened = [&events] { events.push_back("opened"); };
     e.onAdFullScreenContentClosed = [&events] { events.push_back("closed"); };
-    e.onAdFullScreenContentFailed = [&events](const std::string& error) { events.push_back("failed: " + error); };
+    e.onAdFullScreenContentFailed = [&events](const std::string& error) {
+      events.push_back("failed: " + error);
+    };
     e.onAdImpressionRecorded = [&events] { events.push_back("impression"); };
-    e.onAdPaid = [&events](const AdValue& v) { events.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode); };
+    e.onAdPaid = [&events](const AdValue& v) {
+      events.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
+    };
   }
 
   TestApp app{TestAppOptions{.softwareRenderer = false}};

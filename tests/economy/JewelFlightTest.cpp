@@ -36,8 +36,8 @@ TEST(JewelSplit, AGainFliesAsAtMostTenJewels) {
     int gain;
     std::vector<int> shares;
   } cases[] = {
-      {5, Repeat(5, 1)},        {10, Repeat(10, 1)},   {11, Repeat(9, 1, {2})},
-      {25, Repeat(9, 2, {7})},  {100, Repeat(10, 10)}, {0, {0}},
+      {5, Repeat(5, 1)},       {10, Repeat(10, 1)},   {11, Repeat(9, 1, {2})},
+      {25, Repeat(9, 2, {7})}, {100, Repeat(10, 10)}, {0, {0}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(JewelMoveTrailManager::SplitJewels(c.gain), c.shares) << "gain " << c.gain;
@@ -49,7 +49,8 @@ TEST(JewelSplit, TheBattleAlwaysSendsTenPieces) {
     int gain;
     std::vector<int> shares;
   } cases[] = {
-      {5, Repeat(9, 0, {5})}, {25, Repeat(9, 2, {7})}, {100, Repeat(10, 10)}, {0, Repeat(10, 0)}, {11, Repeat(9, 1, {2})},
+      {5, Repeat(9, 0, {5})}, {25, Repeat(9, 2, {7})}, {100, Repeat(10, 10)},
+      {0, Repeat(10, 0)},     {11, Repeat(9, 1, {2})},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(JewelMoveTrailManagerBattle::SplitJewels(c.gain), c.shares) << "gain " << c.gain;
@@ -128,7 +129,8 @@ TEST(JewelFlight, TheBattleShowCreditsNothing) {
       {"name": "Target", "pos": [200, 300]},
       {"name": "Flights", "components": [{"type": "UIPanel", "depth": 380}]},
       {"name": "Template", "template": true, "include": "JewelMoveTrailBattle"}
-    ]})", "battle show");
+    ]})",
+                                                     "battle show");
   ASSERT_TRUE(loaded.Ok()) << loaded.ErrorText();
   auto& show = *app.RootNode().AddChild(std::move(loaded.node)).GetComponent<JewelMoveTrailManagerBattle>();
   app.StepFrames(1);
@@ -141,8 +143,9 @@ TEST(JewelFlight, TheBattleShowCreditsNothing) {
   EXPECT_EQ(Main::m_UserData->m_HaveJewel, 70);
   EXPECT_EQ(Played(app.Audio(), JewelMoveTrailBattle::kLandingSound), 10);
   EXPECT_EQ(Played(app.Audio(), JewelMoveTrail::kLandingSound), 0);
-  const int total = std::accumulate(show.m_JewelMoveTrailList.begin(), show.m_JewelMoveTrailList.end(), 0,
-                                    [](int sum, const JewelMoveTrailBattle* j) { return sum + j->m_AddJewel; });
+  const int total =
+      std::accumulate(show.m_JewelMoveTrailList.begin(), show.m_JewelMoveTrailList.end(), 0,
+                      [](int sum, const JewelMoveTrailBattle* j) { return sum + j->m_AddJewel; });
   EXPECT_EQ(total, 5);
   EXPECT_NEAR(show.m_JewelMoveTrailList.front()->GetNode().WorldPosition().x, 200.0f, 0.5f);
 }

@@ -8,10 +8,10 @@
 #include "EconomyTestApp.h"
 #include "core/UserData.h"
 #include "data/GameTableManager.h"
-#include "editor/CharSlot.h"
-#include "editor/EditorComponents.h"
 #include "economy/GoldPanel.h"
 #include "economy/JewelMoveTrailManager.h"
+#include "editor/CharSlot.h"
+#include "editor/EditorComponents.h"
 
 namespace cv::test {
 namespace {
@@ -29,7 +29,8 @@ DeckInfo FullCostume(const GameTableManager& tables) {
   }
   for (const auto& item : tables.m_ITM) {
     const std::size_t slot = static_cast<std::size_t>(item->Category);
-    if (item->m_MatchItemIndex != -1 && slot < kCostumeSlotCount && deck.m_CostumeIndex[slot] == item->index) {
+    if (item->m_MatchItemIndex != -1 && slot < kCostumeSlotCount &&
+        deck.m_CostumeIndex[slot] == item->index) {
       if (const ItemTable* partner = tables.Find_ITM_Table(item->m_MatchItemIndex)) {
         deck.m_CostumeIndex[static_cast<std::size_t>(partner->Category)] = partner->index;
       }
@@ -64,7 +65,8 @@ TEST(Screenshot, AFullCostumeUnderTheCurrencyPanel) {
     drawn += drawing != nullptr ? 1 : 0;
   }
   EXPECT_EQ(drawn, 33);
-  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "docs/images/charslot_full_costume.png"));
+  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_SOURCE_DIR) /
+                                 "docs/images/charslot_full_costume.png"));
 }
 
 }  // namespace

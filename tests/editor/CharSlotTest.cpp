@@ -22,10 +22,10 @@
 namespace cv::test {
 namespace {
 
-constexpr int kEffectItem = 31001;      // slot 31: a sprinkle layer and a particle effect
-constexpr int kOtherHair = 2005;        // slot 2
-constexpr int kUnknownItem = 999999;    // no such item
-constexpr int kUndrawableItem = 999998; // an item whose drawing does not exist
+constexpr int kEffectItem = 31001;       // slot 31: a sprinkle layer and a particle effect
+constexpr int kOtherHair = 2005;         // slot 2
+constexpr int kUnknownItem = 999999;     // no such item
+constexpr int kUndrawableItem = 999998;  // an item whose drawing does not exist
 
 class CharSlotTest : public ::testing::Test {
  protected:
@@ -68,7 +68,8 @@ class CharSlotTest : public ::testing::Test {
     return deck;
   }
   static std::size_t Occupied(const std::vector<int>& slots) {
-    return static_cast<std::size_t>(std::count_if(slots.begin(), slots.begin() + 33, [](int v) { return v != -1; }));
+    return static_cast<std::size_t>(
+        std::count_if(slots.begin(), slots.begin() + 33, [](int v) { return v != -1; }));
   }
 
   TestApp app;
@@ -172,7 +173,8 @@ TEST_F(CharSlotTest, DrawsAtMostThirtyThreeSlotsAndSkipsWhatItCannotDraw) {
   std::vector<int> slots = DefaultCostume();
   slots.resize(40, kEffectItem);
   DeckInfo forty;
-  UserData::DotSplit(forty.m_CostumeIndex, MakeCostumeString(slots) + ",31001,31001,31001,31001,31001,31001,31001");
+  UserData::DotSplit(forty.m_CostumeIndex,
+                     MakeCostumeString(slots) + ",31001,31001,31001,31001,31001,31001,31001");
   ASSERT_EQ(forty.m_CostumeIndex.size(), 40u);
   slot->SetCostume(forty);
   EXPECT_EQ(LiveDrawings().size(), Occupied(slots));

@@ -1,9 +1,9 @@
 // The game tables as shipped, loaded once for the editor tests.
 #pragma once
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "data/GameTableManager.h"
 
@@ -11,7 +11,8 @@ namespace cv::test {
 
 inline GameTableManager& ShippedTables() {
   static GameTableManager tables = [] {
-    GameTableManager loaded(ContentFolderTextSource(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "content"));
+    GameTableManager loaded(
+        ContentFolderTextSource(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "content"));
     if (const auto error = loaded.LoadGameTable()) {
       ADD_FAILURE() << error->m_Message;
     }

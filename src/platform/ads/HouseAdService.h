@@ -18,11 +18,11 @@ class Node;
 class UIHost;
 
 struct HouseAdOptions {
-  float fillRate = 1.0f;            // share of loads that get an advertisement, 0 to 1
-  float loadDelaySeconds = 1.0f;    // from the load to its answer, unscaled time
-  float rewardedSeconds = 5.0f;     // countdown of a rewarded advertisement
-  float interstitialSeconds = 3.0f; // countdown of an interstitial
-  std::string logoSprite;           // replaces the layout's logo (the player's language); empty keeps it
+  float fillRate = 1.0f;             // share of loads that get an advertisement, 0 to 1
+  float loadDelaySeconds = 1.0f;     // from the load to its answer, unscaled time
+  float rewardedSeconds = 5.0f;      // countdown of a rewarded advertisement
+  float interstitialSeconds = 3.0f;  // countdown of an interstitial
+  std::string logoSprite;            // replaces the layout's logo (the player's language); empty keeps it
   std::uint64_t seed = 1;
 };
 
@@ -37,9 +37,12 @@ class HouseAdService final : public AdService {
   ~HouseAdService() override;
 
   void Initialize(std::function<void()> onComplete) override;
-  void SetRequestConfiguration(const RequestConfiguration& configuration) override { m_Configuration = configuration; }
+  void SetRequestConfiguration(const RequestConfiguration& configuration) override {
+    m_Configuration = configuration;
+  }
   RequestConfiguration GetRequestConfiguration() const override { return m_Configuration; }
-  void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request, LoadCallback callback) override;
+  void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request,
+            LoadCallback callback) override;
 
   // The view (nullptr when the layout did not load), for tests and screenshots.
   HouseAdView* View() const { return m_View; }

@@ -26,7 +26,7 @@ class HouseAdView : public Component {
     std::function<void()> onClosed;     // the player closed it, completed or not
   };
 
-  Node* m_Screen = nullptr;  // everything drawn; hidden while no advertisement shows
+  Node* m_Screen = nullptr;         // everything drawn; hidden while no advertisement shows
   Node* m_CountdownRoot = nullptr;  // the countdown's badge, hidden once it ends
   UILabel* m_CountdownLabel = nullptr;
   UIWidget* m_CloseButton = nullptr;
@@ -34,8 +34,6 @@ class HouseAdView : public Component {
 
   void Open(Viewing viewing);
   bool IsOpen() const { return m_Open; }
-  bool IsCompleted() const { return m_Open && m_SecondsLeft <= 0.0f; }
-  float SecondsLeft() const { return m_SecondsLeft; }
 
   void ClickClose();
   // Counts down on unscaled time, so a slowed or paused game does not stretch the advertisement.
