@@ -45,6 +45,7 @@ void Main::VisitRegistry(Visit&& visit) {
   visit(m_SelectCharWindow, &Main::temp_SelectCharWindow);
   visit(m_MessageBoxManager, &Main::temp_MessageBoxManager);
   visit(m_FileIO, &Main::temp_FileIO);
+  visit(m_PHPServerLayer, &Main::temp_PHPServerLayer);
   visit(m_GoldPanel, &Main::temp_GoldPanel);
   visit(m_PauseWindow, &Main::temp_PauseWindow);
   visit(m_SFXManager, &Main::temp_SFXManager);

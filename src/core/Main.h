@@ -25,6 +25,7 @@ class LocalPushManager;
 class MessageBoxManager;
 class MessageTextManager;
 class PauseWindow;
+class PHPServerLayer;
 class RewardAds;
 class ScreenAd;
 class SFXManager;
@@ -58,6 +59,7 @@ class Main : public Component {
   static inline WindowEntry<SelectCharWindow> m_SelectCharWindow;
   static inline MessageBoxManager* m_MessageBoxManager = nullptr;
   static inline FileIO* m_FileIO = nullptr;
+  static inline PHPServerLayer* m_PHPServerLayer = nullptr;
   static inline WindowEntry<GoldPanel> m_GoldPanel;
   static inline PauseWindow* m_PauseWindow = nullptr;
   static inline SFXManager* m_SFXManager = nullptr;
@@ -87,6 +89,7 @@ class Main : public Component {
   WindowEntry<SelectCharWindow> temp_SelectCharWindow;
   MessageBoxManager* temp_MessageBoxManager = nullptr;
   FileIO* temp_FileIO = nullptr;
+  PHPServerLayer* temp_PHPServerLayer = nullptr;
   WindowEntry<GoldPanel> temp_GoldPanel;
   PauseWindow* temp_PauseWindow = nullptr;
   SFXManager* temp_SFXManager = nullptr;

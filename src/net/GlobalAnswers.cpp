@@ -1,0 +1,35 @@
+#include "net/GlobalAnswers.h"
+
+#include <array>
+
+namespace cv {
+namespace {
+
+constexpr std::array<GlobalAnswer, 5> kGlobalAnswers = {{
+    {"error", GameMessageType::NorMessage, "", true},
+    {"banuser", GameMessageType::ExitApp, "ban user  .", true},
+    {"hackbantime", GameMessageType::ExitApp, "hack detected", false},
+    {"badinstall", GameMessageType::UpdateApp, "업데이트가 필요합니다.. An update is required.", false},
+    {"keyerror", GameMessageType::ExitApp, "중복로그인", false},
+}};
+
+}  // namespace
+
+const GlobalAnswer* FindGlobalAnswer(std::string_view command) {
+  for (const GlobalAnswer& answer : kGlobalAnswers) {
+    if (answer.m_Command == command) {
+      return &answer;
+    }
+  }
+  return nullptr;
+}
+
+std::string GlobalAnswerText(const GlobalAnswer& answer, std::string_view payload) {
+  std::string text(answer.m_Text);
+  if (answer.m_AppendsPayload) {
+    text += payload;
+  }
+  return text;
+}
+
+}  // namespace cv

@@ -1,0 +1,244 @@
+#include "net/LoginAnswer.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/ErrorList.h"
+#include "core/FixedTextLabels.h"
+#include "core/GameServices.h"
+#include "core/Main.h"
+#include "core/MessageBoxManager.h"
+#include "core/Stage.h"
+#include "core/UserData.h"
+#include "data/GameTableManager.h"
+#include "data/TextSource.h"
+#include "net/AnswerPayload.h"
+#include "net/PHPServerLayer.h"
+#include "net/UserDataRequests.h"
+#include "platform/engine/Log.h"
+
+namespace cv {
+namespace {
+
+enum class Kind { Text, Int32, Int64, Float32, Float64 };
+
+// One field, parsed as its kind.
+struct Value {
+  std::string_view text;
+  int i32 = 0;
+  std::int64_t i64 = 0;
+  float f32 = 0.0f;
+  double f64 = 0.0;
+};
+
+struct Context {
+  PHPServerLayer& server;
+  UserData& user;
+};
+
+using Apply = void (*)(Context&, const Value&);
+
+struct Field {
+  std::string_view name;
+  Kind kind;
+  Apply apply;
+};
+
+using StateStringLoader = void (UserData::*)(GameTableManager&, std::string_view) const;
+
+void LoadStateString(const Context& c, StateStringLoader load, std::string_view text, std::string_view what) {
+  if (Main::m_GameTableManager == nullptr) {
+    Log::Warn("login answer: no game tables; the " + std::string(what) + " is not applied");
+    return;
+  }
+  (c.user.*load)(*Main::m_GameTableManager, text);
+}
+
+void CallHook(const std::function<void(const std::string&)>& hook, std::string_view text) {
+  if (hook) {
+    hook(std::string(text));
+  }
+}
+
+// What follows field 13: the error texts in the player's language, the fixed labels, the title.
+void LoadErrorTextsAndShowTitle(const Context& c) {
+  if (Main::m_GameServices != nullptr) {
+    if (const std::optional<TableError> error =
+            ErrorList::Load_ErrorListFile(ContentFolderTextSource(Main::m_GameServices->contentRoot),
+                                          ErrorList::kResource, c.user.m_SelectedLanguageIndex)) {
+      Log::Warn("login answer: " + error->m_Message);
+    }
+  }
+  FillFixedTextLabels();
+  if (Main::m_Stage != nullptr) {
+    Main::m_Stage->SetState(GAMEROOMSTATE::TITLE);
+  }
+}
+
+void VersionGate(Context& c, float leastVersion) {
+  if (LeastVersionNeedsUpdate(leastVersion)) {
+    if (Main::m_MessageBoxManager != nullptr) {
+      Main::m_MessageBoxManager->Add_Message(GameMessageType::UpdateApp, kUpdateAppText, -1);
+    }
+    return;
+  }
+  c.server.StartRoutine(UserDataRequests::REQ_getcharinfo());
+}
+
+// The record's fields in order, with the steps that sit between them.
+constexpr std::array<Field, 40> kFields = {{
+    {"nickname", Kind::Text, [](Context& c, const Value& v) { c.user.SetNickName(v.text); }},
+    {"account id", Kind::Text, [](Context& c, const Value& v) { c.user.m_ID = v.text; }},
+    {"friend code", Kind::Int32, [](Context& c, const Value& v) { c.user.m_RecomCode = v.i32; }},
+    {"security code", Kind::Text, [](Context& c, const Value& v) { c.user.m_SecurityCode = v.text; }},
+    {"login key", Kind::Int32, [](Context& c, const Value& v) { c.user.iLoginKey = v.i32; }},
+    {"jewels", Kind::Int64, [](Context& c, const Value& v) { c.user.SetJewel(v.i64); }},
+    {"buy-item state string", Kind::Text,
+     [](Context& c, const Value& v) {
+       LoadStateString(c, &UserData::LoadBuyItemStateString, v.text, "buy-item state string");
+     }},
+    {"shop buy-state string", Kind::Text,
+     [](Context& c, const Value& v) {
+       LoadStateString(c, &UserData::LoadShopItemBuyStateString, v.text, "shop buy-state string");
+     }},
+    {"job-count state string", Kind::Text,
+     [](Context& c, const Value& v) {
+       LoadStateString(c, &UserData::LoadAlbaCntStateString, v.text, "job-count state string");
+       if (c.server.m_LoginHooks.m_UpdateBuyState) {
+         c.server.m_LoginHooks.m_UpdateBuyState();
+       }
+     }},
+    {"running job", Kind::Int32, [](Context& c, const Value& v) { c.user.m_AlbaIndex = v.i32; }},
+    {"running job's end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_AlbaEndTime = v.i32; }},
+    {"server time", Kind::Float64, [](Context&, const Value& v) { Main::m_ServerTime = v.f64; }},
+    {"contest reward index", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ContestRewardIndex = v.i32; }},
+    {"jobs started today", Kind::Int32,
+     [](Context& c, const Value& v) {
+       c.user.m_TodayAlbaCnt = v.i32;
+       LoadErrorTextsAndShowTitle(c);
+     }},
+    {"least client version", Kind::Float32, [](Context& c, const Value& v) { VersionGate(c, v.f32); }},
+    {"contest-upload lock end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_UploadLockEndTime = v.i32; }},
+    {"vote lock end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_VoteLockEndTime = v.i32; }},
+    {"battle cool-down end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_BattleEndTime = v.i32; }},
+    {"evaluation cool-down end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_EvaluationEndTime = v.i32; }},
+    {"birth year", Kind::Int32, [](Context& c, const Value& v) { c.user.m_BirthYear = v.i32; }},
+    {"birth month", Kind::Int32, [](Context& c, const Value& v) { c.user.m_BirthMonth = v.i32; }},
+    {"mission state string", Kind::Text,
+     [](Context& c, const Value& v) { CallHook(c.server.m_LoginHooks.m_LoadDayMissionCntStateString, v.text); }},
+    {"random-costume tries left", Kind::Int32, [](Context& c, const Value& v) { c.user.m_RandomLeftCnt = v.i32; }},
+    {"save tries left", Kind::Int32, [](Context& c, const Value& v) { c.user.m_SaveLeftCnt = v.i32; }},
+    {"reset tries left", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ResetLeftCnt = v.i32; }},
+    {"random-try advertisements", Kind::Int32, [](Context& c, const Value& v) { c.user.m_RandomAdsShowCnt = v.i32; }},
+    {"save-try advertisements", Kind::Int32, [](Context& c, const Value& v) { c.user.m_SaveAdsShowCnt = v.i32; }},
+    {"reset-try advertisements", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ResetAdsShowCnt = v.i32; }},
+    {"votes today", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayVoteCnt = v.i32; }},
+    {"battles today", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayBattleCnt = v.i32; }},
+    {"contest uploads today", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayContestUploadCnt = v.i32; }},
+    {"evaluations today", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayEvaluationCnt = v.i32; }},
+    {"cosplay progress state string", Kind::Text,
+     [](Context& c, const Value& v) { CallHook(c.server.m_LoginHooks.m_LoadCosPercentStateString, v.text); }},
+    {"current day", Kind::Int32, [](Context& c, const Value& v) { c.user.m_CurDay = v.i32; }},
+    {"last daily reward day", Kind::Int32, [](Context& c, const Value& v) { c.user.m_DayRewardResetDay = v.i32; }},
+    {"store rating given", Kind::Int32, [](Context& c, const Value& v) { c.user.m_Google5Star = v.i32; }},
+    {"nickname-change tickets", Kind::Int32, [](Context& c, const Value& v) { c.user.m_NameChangeTicketCnt = v.i32; }},
+    {"lobby advertisement rewards", Kind::Int32, [](Context& c, const Value& v) { c.user.m_LobbyShowAdsCnt = v.i32; }},
+    {"lobby advertisement rewards today", Kind::Int32,
+     [](Context& c, const Value& v) { c.user.m_TodayLobbyShowAdsCnt = v.i32; }},
+    {"profile picture", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ProfileImgIndex = v.i32; }},
+}};
+
+bool Parse(Kind kind, std::string_view field, Value& value) {
+  value.text = field;
+  switch (kind) {
+    case Kind::Text:
+      return true;
+    case Kind::Int32:
+      return ParseAnswerInt(field, value.i32);
+    case Kind::Int64:
+      return ParseAnswerInt64(field, value.i64);
+    case Kind::Float32:
+      return ParseAnswerFloat(field, value.f32);
+    case Kind::Float64:
+      return ParseAnswerDouble(field, value.f64);
+  }
+  return false;
+}
+
+std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Text:
+      return "a text";
+    case Kind::Int32:
+      return "a 32-bit integer";
+    case Kind::Int64:
+      return "a 64-bit integer";
+    case Kind::Float32:
+    case Kind::Float64:
+      return "a decimal number";
+  }
+  return "";
+}
+
+// Every field parsed, or the problem (field values are not quoted: some are secrets).
+std::optional<std::array<Value, kFields.size()>> ParseRecord(const AnswerRecord& record, std::size_t index) {
+  const std::string where = "login answer, record " + std::to_string(index);
+  if (record.size() != kFields.size()) {
+    Log::Error(where + ": " + std::to_string(record.size()) + " fields, " + std::to_string(kFields.size()) +
+               " expected; the record is not applied");
+    return std::nullopt;
+  }
+  std::array<Value, kFields.size()> values;
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    if (!Parse(kFields[i].kind, record[i], values[i])) {
+      Log::Error(where + ", field " + std::to_string(i) + " (" + std::string(kFields[i].name) + "): not " +
+                 std::string(KindName(kFields[i].kind)) + "; the record is not applied");
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+bool LeastVersionNeedsUpdate(float leastVersion) { return static_cast<double>(leastVersion) > kLeastVersionGate; }
+
+std::string ApplyLoginAnswer(PHPServerLayer& server, const std::string& code, const std::string& payload) {
+  if (code != "1") {
+    Log::Info("login answer: result code " + code + "; staying on the title");
+    return code;
+  }
+  if (Main::m_UserData == nullptr) {
+    Log::Error("login answer: no player state to apply it to");
+    return code;
+  }
+  Context context{server, *Main::m_UserData};
+  bool applied = false;
+  const std::vector<AnswerRecord> records = SplitPayload(payload);
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    const auto values = ParseRecord(records[index], index);
+    if (!values) {
+      continue;
+    }
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+      kFields[i].apply(context, (*values)[i]);
+    }
+    applied = true;
+  }
+  if (!applied) {
+    Log::Error("login answer: no record could be applied; staying on the title");
+    return code;
+  }
+  if (Main::m_Stage != nullptr) {
+    Main::m_Stage->SetState(GAMEROOMSTATE::LOBBY);
+  }
+  context.user.m_isLoginEnd = true;
+  if (server.m_LoginHooks.m_StartContestRanking) {
+    server.m_LoginHooks.m_StartContestRanking();
+  }
+  return code;
+}
+
+}  // namespace cv

@@ -1,0 +1,45 @@
+#include "net/LoginRequest.h"
+
+#include "core/UserData.h"
+
+namespace cv {
+
+std::string_view SystemLanguageName(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::Korean:
+      return "Korean";
+    case SystemLanguage::English:
+      return "English";
+    case SystemLanguage::Japanese:
+      return "Japanese";
+    case SystemLanguage::Chinese:
+      return "Chinese";
+    case SystemLanguage::Thai:
+      return "Thai";
+    case SystemLanguage::Unknown:
+    case SystemLanguage::Other:
+      break;
+  }
+  return "Unknown";
+}
+
+RequestDictionary LoginRequest(const UserData* user, const BuildInfo& build, SystemLanguage language) {
+  const auto text = [](const std::string& value) { return std::optional<std::string>(value); };
+  const std::string none;
+  return {
+      {"select", "login"},
+      {"GoogleID", text(user != nullptr ? user->m_GoogleID : none)},
+      {"GoogleUserNickName", text(user != nullptr ? user->m_GoogleUserNickName : none)},
+      {"UserNickName", text(user != nullptr ? user->m_NickName : none)},
+      {"companyName", build.m_CompanyName},
+      {"installMode", build.m_InstallMode},
+      {"productName", build.m_ProductName},
+      {"platform", build.m_Platform},
+      {"version", build.m_Version},
+      {"systemLanguage", std::string(SystemLanguageName(language))},
+      {"identifier", build.m_Identifier},
+      {"buildGUID", build.m_BuildGuid},
+  };
+}
+
+}  // namespace cv

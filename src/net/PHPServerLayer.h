@@ -1,0 +1,92 @@
+// The transport: one form POST at a time to the server's address, whose single field "data" carries
+// the sealed request; the busy flag and indicator (widget 8900) while it is in flight; and the
+// dispatch of each answer, by its command, to the response function that owns the command. Global
+// answers ("keyerror", "banuser", "error", ...) queue their message box instead. No retry and no
+// time-out beyond the HTTP layer's.
+//
+// A feature adds a command: its response function is registered once (SetResponse, usually in its
+// InitGUI), and its request routine awaits SendRequest with a builder of the request dictionary.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "net/BuildInfo.h"
+#include "net/LoginHooks.h"
+#include "net/RequestDictionary.h"
+#include "platform/crypto/Aes256Cbc.h"
+#include "platform/engine/Component.h"
+
+namespace cv {
+
+class HttpClient;
+class HttpTransfer;
+
+class PHPServerLayer : public Component {
+ public:
+  static constexpr int kBusyIndicatorId = 8900;
+  static constexpr float kBusyPollSeconds = 0.1f;
+  static constexpr std::string_view kDataField = "data";
+
+  // Takes the result code and the payload (the text after the first "&"); returns what the
+  // transport returns for the answer, normally the result code.
+  using ResponseFunction = std::function<std::string(const std::string& code, const std::string& payload)>;
+
+  // Registers the response functions of the commands this folder owns ("login", "getcharinfo").
+  PHPServerLayer();
+
+  // Set by the scene.
+  std::string Server1;   // the endpoint's address
+  std::string tempkey;   // the envelope's key text: secret, never logged
+  Aes256Cbc::Iv m_Iv{};  // the envelope's fixed IV, in both directions
+  HttpClient* m_Http = nullptr;
+  BuildInfo m_Build;  // reported by the login request
+
+  std::string url;                    // the address in use, copied from Server1 at start
+  std::shared_ptr<HttpTransfer> www;  // the current (or last) transfer
+  bool m_isSending = false;
+  Node* m_LoadingPanel = nullptr;  // the busy indicator
+  bool m_InitGUI = false;
+  LoginHooks m_LoginHooks;
+
+  void SentPacket();
+  void ReceivePacket();
+  bool isSending() const { return m_isSending; }
+  // Opens the finished transfer's answer and dispatches it: the response function's result, "" after
+  // a global answer, "0" when nothing was dispatched (failed transfer, undecryptable body, bad
+  // header, unknown command; each logged with the command that was sent).
+  std::string ParseDownloadData();
+
+  // The request routine of every command: while another request is in flight, test again every
+  // 0.1 s; then build the dictionary, seal and post it, show the busy indicator, wait for the
+  // transfer, hide the indicator and dispatch the answer. Testing and setting the busy flag happen
+  // without a wait in between, so two routines never send at once.
+  Routine SendRequest(RequestBuilder build);
+
+  // The login exchange (it keeps the previous transfer object rather than releasing it).
+  Routine REQ_Login();
+  std::string RES_Login(const std::string& code, const std::string& payload);
+
+  // The response function of a command of the dispatch table (replacing an earlier one). False
+  // (logged) for a command the client never sends.
+  bool SetResponse(std::string_view command, ResponseFunction function);
+
+  // Looks up the busy indicator and becomes the login step of the room-state machine.
+  void InitGUI() override;
+  // url = Server1.
+  void Start() override;
+  // Moves the HTTP transfers on, once per frame.
+  void Update() override;
+
+ private:
+  Routine Exchange(RequestBuilder build, bool releasePrevious);
+  std::string Dispatch(std::string_view line);
+
+  std::map<std::string, ResponseFunction, std::less<>> m_Responses;
+  std::string m_SentCommand;  // the command of the current transfer, for log lines
+};
+
+}  // namespace cv

@@ -1,0 +1,54 @@
+#include "net/UserDataRequests.h"
+
+#include <memory>
+
+#include "core/Main.h"
+#include "core/MessageBoxManager.h"
+#include "core/UserData.h"
+#include "net/AnswerPayload.h"
+#include "net/PHPServerLayer.h"
+#include "platform/engine/Log.h"
+
+namespace cv {
+namespace {
+
+RequestDictionary GetCharInfoRequest() {
+  return {{"select", "getcharinfo"}, {"UserID", Main::m_UserData != nullptr ? Main::m_UserData->m_ID : ""}};
+}
+
+}  // namespace
+
+Routine UserDataRequests::REQ_getcharinfo() {
+  if (Main::m_PHPServerLayer == nullptr) {
+    Log::Error("getcharinfo: no transport");
+    co_return;
+  }
+  co_await Main::m_PHPServerLayer->SendRequest(&GetCharInfoRequest);
+}
+
+std::string UserDataRequests::RES_getcharinfo(const std::string& code, const std::string& payload) {
+  if (code == "0") {
+    if (Main::m_MessageBoxManager != nullptr) {
+      Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "", -1);
+    }
+    return code;
+  }
+  if (code != "1" || Main::m_UserData == nullptr) {
+    return code;
+  }
+  const std::vector<AnswerRecord> records = SplitPayload(payload);
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    const AnswerRecord& record = records[index];
+    auto deck = std::make_shared<DeckInfo>();
+    if (record.size() < 2 || !ParseAnswerInt(record[0], deck->m_id)) {
+      Log::Warn("getcharinfo answer, record " + std::to_string(index) +
+                ": not a costume id and a costume string; skipped");
+      continue;
+    }
+    UserData::DotSplit(deck->m_CostumeIndex, record[1]);
+    Main::m_UserData->m_DeckList.push_back(std::move(deck));
+  }
+  return code;
+}
+
+}  // namespace cv

@@ -1,0 +1,116 @@
+// The game scene with the transport and the login window on an in-process HTTP client. Tests script
+// the server's answers as plain answer lines (sealed here with a throw-away key and IV) and read back
+// what the client posted as JSON.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/AES256.h"
+#include "net/NetScene.h"
+#include "net/PHPServerLayer.h"
+#include "platform/crypto/FormEncoding.h"
+#include "platform/engine/Scene.h"
+#include "platform/http/InProcessHttpClient.h"
+#include "support/GameTestApp.h"
+
+namespace cv::test {
+
+// Throw-away test material, used nowhere else.
+inline constexpr std::string_view kNetTestKey = "corvinelle-net-test-key-01234567";
+inline constexpr Aes256Cbc::Iv kNetTestIv = {0xa0, 0xb1, 0xc2, 0xd3, 0xe4, 0xf5, 0x06, 0x17,
+                                             0x28, 0x39, 0x4a, 0x5b, 0x6c, 0x7d, 0x8e, 0x9f};
+
+inline BuildInfo NetTestBuild() {
+  BuildInfo build;
+  build.m_CompanyName = "Corvinelle Games";
+  build.m_ProductName = "Corvinelle";
+  build.m_Identifier = "com.corvinelle.game";
+  build.m_Version = "0.1.0";
+  build.m_BuildGuid = "test-build";
+  return build;
+}
+
+inline std::string Seal(std::string_view line) { return AES256::AESEncrypt256(line, kNetTestKey, kNetTestIv).value(); }
+
+// The HTTP side: answers in the order queued; with none left the transfer breaks.
+class ScriptedServer {
+ public:
+  ScriptedServer() : m_http([this](const HttpSentRequest&) { return NextReply(); }) {}
+
+  void QueueAnswer(std::string_view line) { m_replies.push_back({200, Seal(line), {}}); }
+  void QueueReply(HttpReply reply) { m_replies.push_back(std::move(reply)); }
+  InProcessHttpClient& Http() { return m_http; }
+  std::size_t SentCount() const { return m_http.Sent().size(); }
+  // The JSON of the i-th request posted ("" when it does not open).
+  std::string SentJson(std::size_t i) const {
+    const FormFields& fields = m_http.Sent().at(i).m_Fields;
+    if (fields.size() != 1 || fields[0].first != "data") {
+      return {};
+    }
+    return AES256::Decrypt256(fields[0].second, kNetTestKey, kNetTestIv).value_or("");
+  }
+
+ private:
+  HttpReply NextReply() {
+    if (m_replies.empty()) {
+      return {0, {}, "no answer scripted"};
+    }
+    HttpReply reply = std::move(m_replies.front());
+    m_replies.pop_front();
+    return reply;
+  }
+
+  std::deque<HttpReply> m_replies;
+  InProcessHttpClient m_http;
+};
+
+inline GameTestOptions WithNet(GameTestOptions options, InProcessHttpClient& http) {
+  const std::vector<GameSceneWindow> net =
+      NetSceneWindows({http, "http://127.0.0.1:8940/", std::string(kNetTestKey), kNetTestIv, NetTestBuild()});
+  options.windows.insert(options.windows.begin(), net.begin(), net.end());
+  return options;
+}
+
+class NetTestApp : public ScriptedServer, public GameTestApp {
+ public:
+  explicit NetTestApp(GameTestOptions options = {}) : GameTestApp(WithNet(std::move(options), Http())) {}
+
+  PHPServerLayer& Server() { return *Main::m_PHPServerLayer; }
+  double Now() { return GetScene().GetTime().time; }
+  // Steps frame by frame until `count` requests have been posted (their answers come at the next
+  // frame); false when that takes longer than `maxSeconds`.
+  bool StepUntilSent(std::size_t count, double maxSeconds) {
+    const double end = Now() + maxSeconds;
+    while (SentCount() < count && Now() < end) {
+      StepFrames(1);
+    }
+    return SentCount() >= count;
+  }
+};
+
+// A login answer record: 40 well-formed fields, each distinct, the least version 8.
+inline std::vector<std::string> LoginFields() {
+  return {"Mina",       "42",         "12345678",   "a1b2c3d4e5f60718",
+          "987654321",  "1234567",    "",           "",
+          "",           "3",          "1766450000", "1766448000.5",
+          "2",          "1",          "8",          "1766449000",
+          "1766449100", "1766449200", "1766449300", "2001",
+          "7",          "0,1,2",      "4",          "2",
+          "5",          "1",          "2",          "3",
+          "6",          "7",          "8",          "9",
+          "0,-1,-1",    "20445",      "20444",      "1",
+          "2",          "11",         "1",          "5"};
+}
+
+inline std::string LoginAnswer(const std::vector<std::string>& fields) {
+  std::string line = "login?1&";
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    line += (i == 0 ? "" : "`") + fields[i];
+  }
+  return line + "&";
+}
+
+}  // namespace cv::test
