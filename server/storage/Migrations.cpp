@@ -93,6 +93,12 @@ CREATE TABLE jewel_ledger (
 );
 CREATE INDEX jewel_ledger_by_player ON jewel_ledger (player_id, id)
 )"},
+    // The lobby advertisement rewards of a day, counted on their own day (login's roll-over follows the
+    // other daily counters, whose day can lag behind a reward taken after midnight).
+    Migration{2, R"(
+ALTER TABLE players ADD COLUMN lobby_ads_day BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE players ADD COLUMN lobby_ads_day_cnt BIGINT NOT NULL DEFAULT 0
+)"},
 };
 
 std::string ForDialect(std::string_view sql, SqlDialect dialect) {
