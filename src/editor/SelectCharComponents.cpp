@@ -1,0 +1,24 @@
+#include "editor/SelectCharComponents.h"
+
+#include "editor/EmptySlot.h"
+#include "editor/ItemListSlot.h"
+#include "editor/ItemSubTabSlot.h"
+#include "editor/ItemTabSlot.h"
+#include "editor/SelectCharWindow.h"
+#include "platform/ui/ComponentRegistry.h"
+
+namespace cv {
+
+void RegisterSelectCharComponents(ComponentRegistry& registry) {
+  registry.Register<SelectCharWindow>("SelectCharWindow");
+  registry.Register<ItemTabSlot>("ItemTabSlot");
+  registry.Register<ItemSubTabSlot>("ItemSubTabSlot");
+  registry.Register<ItemListSlot>("ItemListSlot");
+  registry.Register<EmptySlot>("EmptySlot");
+}
+
+std::vector<GameSceneWindow> SelectCharSceneWindows() {
+  return {WindowLayout("SelectCharWindow", &Main::temp_SelectCharWindow)};
+}
+
+}  // namespace cv

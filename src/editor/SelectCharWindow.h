@@ -1,0 +1,208 @@
+// The dress-up room: the character in the current costume, a strip of category tabs, a strip of
+// colour tabs narrowing the category, and the grid of its items. Touching an item wears it (or
+// offers it for sale first); touching the worn item takes it off. The same window serves the four
+// RoomTypes, and shows the job, upload-lock and battle countdowns and a clock.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/RowPool.h"
+#include "core/WindowBase.h"
+#include "data/DeckInfo.h"
+#include "editor/EmptySlot.h"
+#include "editor/ItemListSlot.h"
+#include "editor/ItemSubTabSlot.h"
+#include "editor/ItemTabSlot.h"
+#include "editor/RoomType.h"
+#include "platform/ui/ComponentRegistry.h"
+
+namespace cv {
+
+class CharSlot;
+class IconAdsTry;
+class LayoutBinder;
+class UILabel;
+class UIScrollView;
+struct CategoryTable;
+struct ItemTable;
+struct SubCategoryTable;
+
+class SelectCharWindow : public WindowBase {
+ public:
+  // Widget ids.
+  static constexpr int kMainPanelId = 700;
+  static constexpr int kTabListId = 701;
+  static constexpr int kTabGridId = 702;
+  static constexpr int kTabTemplateId = 703;
+  static constexpr int kItemListId = 710;
+  static constexpr int kItemGridId = 711;
+  static constexpr int kItemTemplateId = 712;
+  static constexpr int kCharSlotId = 713;
+  static constexpr int kJobLabelId = 731;
+  static constexpr int kHelpId = 732;
+  static constexpr int kClockLabelId = 734;
+  static constexpr int kColorListId = 741;
+  static constexpr int kColorGridId = 742;
+  static constexpr int kColorTemplateId = 743;
+  static constexpr int kTalkRootId = 761;
+  static constexpr int kTalkId = 762;
+  static constexpr int kLeftTabId = 769;
+  static constexpr int kRightTabId = 770;
+  static constexpr int kHomeId = 771;
+
+  // Category rows the window names: the first tab, and the two backgrounds (Avatar mode only).
+  static constexpr int kFirstTabRow = 2;
+  static constexpr int kBGTabRow = 28;
+  static constexpr int kBGSolidTabRow = 29;
+
+  static constexpr float kIdleTime = 1'000'000'000.0f;
+  static constexpr float kListRefreshDelay = 0.1f;
+  static constexpr float kColorTabRebuildDelay = 1.5f;
+  static constexpr float kTabScrollSeconds = 0.5f;
+  static constexpr int kOpenLeftTabPresses = 6;
+
+  // Interstitial chance weights.
+  static constexpr int kItemClickAdsWeight = 5;
+  static constexpr int kTabArrowAdsWeight = 5;
+  static constexpr int kTabArrowAdsWeightCompetition = 10;  // contest and battle rooms
+  static constexpr int kHomeAdsWeight = 10;
+  static constexpr int kHomeAdsWeightCompetition = 20;
+
+  // Error texts.
+  static constexpr int kNotEnoughJewelsText = 108;
+  static constexpr int kBuyItemText = 109;
+  static constexpr int kJobDoneText = 115;
+  static constexpr int kBuyItemAdsText = 127;
+
+  static constexpr std::string_view kTalkText = "Text";
+
+  CharSlot* m_CharSlot = nullptr;
+  // The costume being dressed; lives as long as the window.
+  DeckInfo m_CurDeckInfo;
+  const CategoryTable* m_pCurCAT = nullptr;
+  const SubCategoryTable* m_pCurSCA = nullptr;
+
+  // The category tabs (scrolling horizontally).
+  RowPool<ItemTabSlot> m_SlotList_R;
+  UIGrid* m_Grid_R = nullptr;
+  UIScrollView* m_UIScrollView_R = nullptr;
+  float m_UpdateInvenLefeTime_R = kIdleTime;
+  // The colour tabs.
+  RowPool<ItemSubTabSlot> m_SlotList_Color;
+  UIGrid* m_Grid_Color = nullptr;
+  UIScrollView* m_UIScrollView_Color = nullptr;
+  float m_UpdateInvenLefeTime_Color = kIdleTime;
+  // The items (scrolling vertically), after the fixed EmptySlot entry of the layout.
+  RowPool<ItemListSlot> m_SlotList2;
+  UIGrid* m_Grid2 = nullptr;
+  UIScrollView* m_UIScrollView2 = nullptr;
+  float m_UpdateInvenLefeTime2 = kIdleTime;
+
+  // Per costume slot, the item entry that carries the check mark.
+  std::array<ItemListSlot*, kCostumeSlotCount> m_LastClickItemSlot{};
+  ItemListSlot* m_LastClickItemSlot2 = nullptr;  // the entry touched last
+  ItemTable* m_pBuyItemTable = nullptr;          // the item awaiting purchase
+
+  // Scroll positions (0 to 1) of the category strip, one per arrow step (scene-set).
+  std::vector<float> m_fItemTabStep;
+  int m_CurItemTabStep = 0;
+  RoomType m_RoomType = RoomType::Avatar;
+  ItemTabSlot* m_pBGItemTabSlot = nullptr;
+  ItemTabSlot* m_pBGSolidItemTabSlot = nullptr;
+
+  // Mode buttons and try badges (scene-set; those of later features stay null until they come).
+  Node* m_BattleBtnObj = nullptr;
+  Node* m_RegBtnObj = nullptr;
+  Node* m_RandomBtnObj = nullptr;
+  Node* m_ChatBtnObj = nullptr;
+  IconAdsTry* m_RandomAdsTry = nullptr;
+  IconAdsTry* m_SaveAdsTry = nullptr;
+  IconAdsTry* m_ResetAdsTry = nullptr;
+
+  Node* m_ChangeEffectObj = nullptr;
+  Node* m_TalkRoot = nullptr;
+  UILabel* m_TalkLabel = nullptr;
+  bool m_isShowTalkBox = false;
+
+  // The once-a-second labels and their refresh timers.
+  UILabel* m_LeftTimeLabel = nullptr;
+  float fUpdateAlbaTime = 0.0f;
+  UILabel* m_UploadLockLeftTimeLabel = nullptr;
+  float fUpdateUploadTime = 0.0f;
+  UILabel* m_BattleLeftTimeLabel = nullptr;
+  float fUpdateBattleTime = 0.0f;
+  UILabel* m_RealTimeLabel = nullptr;
+  float fUpdateRealTime = 0.0f;
+
+  bool m_FirstOpen = true;                // the category tabs are not built yet
+  bool m_UpdateColorTabFirstTime = true;  // the one delayed colour-tab rebuild is still due
+
+  // Cosplay pieces that every mode change resets.
+  Node* m_CosPlayPanel = nullptr;
+  Node* m_CosSuccessEffect = nullptr;
+  int m_OldSameCnt = 0;
+
+  void OpenWindow() override;
+  void CloseWindow() override;
+
+  void SetRoomType(RoomType roomType);
+  // Shows the buttons of the current mode, as the lobby does after entering the room.
+  void ShowRoomTypeButtons();
+
+  // Makes the given slots the current costume (-1 takes the category default; slots beyond the
+  // given ones keep theirs) and draws it from scratch.
+  void SetChar(std::span<const int> costume);
+  void SetChar(const DeckInfo& costume) { SetChar(costume.m_CostumeIndex); }
+  // Every slot takes its category default; drawn from scratch.
+  void ResetCostume();
+  std::string GetCurDeckString() const;
+  // The local current-costume file: written in Avatar mode, read when entering it.
+  void SaveCurCostumeState() const;
+  void LoadCurCostumeStateFile();
+
+  void ClickItemTab(const CategoryTable& category);
+  void ClickSubItemTab(const SubCategoryTable& subCategory);
+  // Wears the item in the selected category's slot, takes it off when it is worn, or (not owned,
+  // priced or advertised) starts the purchase; null wears the category default.
+  void ClickItem(ItemTable* item);
+  void UpdateItemList();
+  void UpdateAdsTry();
+  void HideTalkBox();
+
+  void ClickItemLeftTab();
+  void ClickItemRightTab();
+  void ClickHomeBtn();
+  void ClickHelpBtn();
+  void ClickTalkBtn();
+
+  // The vibration of a touched list entry, when the option is on.
+  static void TouchFeedback();
+
+  void Update() override;
+
+  void Bind(LayoutBinder& b);
+  static const HandlerTable<SelectCharWindow>& Handlers();
+
+ protected:
+  void OnInitGUI() override;
+
+ private:
+  void UpdateItemTabList_R();
+  void UpdateColorTabList();
+  void ApplyBGTabAlpha();
+  void ShowChangeEffect(const CategoryTable& category);
+  // The check mark moves to the entry of the item now worn in the selected slot.
+  void MoveCheckMark();
+  void ScrollItemTabTo(int step);
+  int TabArrowAdsWeight() const;
+  void UpdateTimeLabels(float deltaTime, double serverTime);
+  // The list shows its start again, its scroll bar at 0.
+  static void RefreshScrollView(UIScrollView* view);
+  std::size_t CurSlot() const;
+};
+
+}  // namespace cv
