@@ -30,7 +30,6 @@
 namespace cv {
 namespace {
 
-constexpr int kSceneFailed = 3;
 constexpr int kBadScript = 2;
 
 // Empties Main's registry before the scene that it refers to is torn down.
@@ -96,7 +95,7 @@ int RunHeadless(const ClientOptions& options, const SharedConfig& config) {
   const RegistryReset reset;
   if (!scene.Ok()) {
     std::cerr << "corvinelle: the game scene does not build:\n" << scene.Error() << "\n";
-    return kSceneFailed;
+    return kCannotStart;
   }
 
   ScriptHooks hooks;
@@ -119,7 +118,7 @@ int RunWindow(const ClientOptions& options, const SharedConfig& config) {
   std::unique_ptr<SdlInput> input = window != nullptr ? SdlInput::Create() : nullptr;
   if (window == nullptr || input == nullptr) {
     std::cerr << "corvinelle: no window can be opened (no display?); run headless: --headless --script FILE\n";
-    return 1;
+    return kCannotStart;
   }
   std::unique_ptr<AudioDevice> audio = CreateAudioDevice(options.m_Content);
   const SystemClock clock;
@@ -133,7 +132,7 @@ int RunWindow(const ClientOptions& options, const SharedConfig& config) {
   const RegistryReset reset;
   if (!scene.Ok()) {
     std::cerr << "corvinelle: the game scene does not build:\n" << scene.Error() << "\n";
-    return 1;
+    return kCannotStart;
   }
   // Losing the window's focus pauses the game and regaining it resumes it (the UI system reports
   // both to the scene); frames go on meanwhile, as the desktop has nothing to suspend.

@@ -3,18 +3,21 @@
 
 namespace cv {
 
+// The client cannot start: the configuration, the window or the game scene.
+inline constexpr int kCannotStart = 3;
+
 struct ClientOptions;
 struct SharedConfig;
 
-// Until the window is closed or the game quits. 1 when no window can be opened or the scene does
-// not build.
+// Until the window is closed or the game quits; kCannotStart when no window can be opened or the
+// scene does not build.
 int RunWindow(const ClientOptions& options, const SharedConfig& config);
 
 // The scene on a manual clock (1/30 s of game time per frame), the software or null renderer and
 // silent audio, driven by the script. While a request is in flight the clock stands still and the
 // runner waits for the answer in real time (at most the transport's 60 s), so a session plays the
 // same however fast the server answers. 0 when the script passes, 1 when it fails, 2 for a script
-// that cannot be read or has bad lines, 3 when the scene does not build.
+// that cannot be read or has bad lines, kCannotStart when the scene does not build.
 int RunHeadless(const ClientOptions& options, const SharedConfig& config);
 
 }  // namespace cv

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   cv::ConfigResult loaded = cv::LoadSharedConfig(options.m_Config);
   if (const auto* error = std::get_if<cv::ConfigError>(&loaded)) {
     std::cerr << "corvinelle: " << error->m_Message << "\n";
-    return 1;
+    return cv::kCannotStart;
   }
   cv::SharedConfig& config = std::get<cv::SharedConfig>(loaded);
   if (options.m_Server) {
