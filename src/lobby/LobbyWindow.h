@@ -1,0 +1,100 @@
+// The lobby: the hub screen between the title and the dress-up room. Its entries put the dress-up
+// room in a mode under the day's limits; it opens the options, shows the version, the profile picture
+// and the countdowns of the vote lock and the evaluation cool-down (refreshed once a second, open or
+// not), and pays jewels for a rewarded advertisement through the server.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/GameMessageType.h"
+#include "core/WindowBase.h"
+#include "editor/RoomType.h"
+#include "platform/engine/Routine.h"
+#include "platform/ui/ComponentRegistry.h"
+
+namespace cv {
+
+class LayoutBinder;
+class UILabel;
+class UISprite;
+
+class LobbyWindow : public WindowBase {
+ public:
+  // The client's limits: a courtesy to the player, the server keeps its own.
+  static constexpr int kVoteDailyLimit = 60;
+  static constexpr int kEvaluationDailyLimit = 30;
+  static constexpr int kContestUploadDailyLimit = 10;
+  static constexpr int kBattleDailyLimit = 30;
+  static constexpr int kAdsRewardTotalLimit = 10;
+  static constexpr int kAdsRewardDailyLimit = 5;
+  // What the jewel flight of an advertisement reward adds; the answer's own number feeds the toast.
+  static constexpr int kAdsRewardJewels = 200;
+
+  static constexpr int kDailyLimitText = 153;
+  static constexpr int kAdsRewardText = 118;
+  static constexpr int kVoteAdsText = 20023;
+  static constexpr int kEvaluationAdsText = 20039;
+  static constexpr std::string_view kProfileSprite = "ui_profile_{0}";
+  static constexpr std::string_view kVersionText = "v{0}";
+  static constexpr std::string_view kAdsRewardCommand = "lobbyadsreward";
+
+  // Scene-set.
+  UILabel* m_VoteLockLeftTimeLabel = nullptr;
+  UILabel* m_EvaluationLeftTimeLabel = nullptr;
+  UILabel* m_VersionLabel = nullptr;
+  UISprite* m_ProfileImgSprite = nullptr;
+  Node* m_LobbyAdsBtnObj = nullptr;
+
+  float fUpdateVoteTime = 0.0f;
+  float fUpdateEvaluationTime = 0.0f;
+
+  // The contest voting and the evaluation, set by those features: open them, `adsUnlocked` when a
+  // rewarded advertisement let the player past the lock. Empty: the entry does nothing.
+  std::function<void(bool adsUnlocked)> m_OpenVoting;
+  std::function<void(bool adsUnlocked)> m_OpenEvaluation;
+
+  // Version, main panel, profile picture, then the advertisement button by the two counters.
+  void OpenWindow() override;
+
+  void ClickAvatar();
+  void ClickContest();
+  void ClickBattle();
+  void ClickVote();
+  void ClickEvaluationBtn();
+  void ClickOptionBtn();
+  void ClickAdsRuby();
+
+  // The dress-up room in free dressing, with the costume it holds (after a saved costume is loaded).
+  void ClickAvatarSub();
+  // The dress-up room in cosplay mode (after a cosplay target is picked).
+  void StartCosPlay();
+
+  // The advertisement reward, started on the advertising manager when a LobbyReward viewing pays.
+  static Routine REQ_lobbyadsreward();
+  // "1": per record the two counters, 200 flying jewels from the button, the toast with field 0, the
+  // button hidden past a limit. "0": an empty message box. Returns the code.
+  std::string RES_lobbyadsreward(const std::string& code, const std::string& payload);
+
+  // The two countdowns, whether the lobby is open or not.
+  void Update() override;
+
+  void Bind(LayoutBinder& b);
+  static const HandlerTable<LobbyWindow>& Handlers();
+
+ protected:
+  // Registers the response, the advertisement payouts and the message boxes' "Yes".
+  void OnInitGUI() override;
+
+ private:
+  // SetRoomType, the room state SELECTCHAR, then the mode's buttons.
+  static void EnterRoom(RoomType roomType);
+  // The lock is over: open at once; otherwise offer an advertisement (its box says `adsText`).
+  static void OpenOrOfferAds(const std::function<void(bool)>& open, std::int64_t lockEndTime,
+                             GameMessageType adsBox, int adsText);
+  void ShowAdsBtn(bool shown) const;
+};
+
+}  // namespace cv

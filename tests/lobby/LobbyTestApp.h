@@ -1,0 +1,84 @@
+// The game scene with the transport (answers scripted as plain lines), the economy's windows on a
+// scripted advertising service, the dress-up window and the lobby; LogIn runs the real login so the
+// room-state machine opens the lobby. Interstitials never show: the no-advertisement product counts
+// as bought.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "NetTestApp.h"
+#include "core/Main.h"
+#include "core/Stage.h"
+#include "data/GameTableManager.h"
+#include "economy/EconomyScene.h"
+#include "economy/ScreenAd.h"
+#include "editor/EditorComponents.h"
+#include "editor/SelectCharComponents.h"
+#include "editor/SelectCharWindow.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/LobbyWindow.h"
+#include "platform/ads/ScriptedAdService.h"
+
+namespace cv::test {
+
+inline constexpr const char* kLobbyPanel = "UI Root (2D)/Main/LobbyWindow/Panel";
+
+// The login answer the tests sign in with: no lobby advertisement taken yet, profile picture 5.
+inline std::vector<std::string> LobbyLoginFields() {
+  std::vector<std::string> fields = LoginFields();
+  fields[37] = "0";
+  fields[38] = "0";
+  fields[39] = "5";
+  return fields;
+}
+
+// The advertising service comes first so that it outlives the scene.
+class LobbyTestPlatform {
+ protected:
+  ScriptedAdService m_ads;
+};
+
+class LobbyTestApp : private LobbyTestPlatform, public NetTestApp {
+ public:
+  explicit LobbyTestApp(GameTestOptions options = {}) : NetTestApp(WithLobby(std::move(options), m_ads)) {
+    if (Built()) {
+      Main::m_GameTableManager->m_SHT[ScreenAd::kNoAdsShopPosition]->m_BuyCnt = 1;
+    }
+  }
+
+  ScriptedAdService& Ads() { return m_ads; }
+  LobbyWindow& Lobby() { return *Main::m_LobbyWindow.Get(); }
+  SelectCharWindow& Room() { return *Main::m_SelectCharWindow.Get(); }
+  GAMEROOMSTATE State() { return Main::m_Stage->GetState(); }
+
+  // Title, the login request, its answer (and the saved costumes), then the lobby behind the
+  // loading overlay. False when the lobby does not open.
+  bool LogIn(const std::vector<std::string>& fields = LobbyLoginFields()) {
+    if (!StepUntilSent(1, 5.0)) {
+      return false;
+    }
+    QueueAnswer(LoginAnswer(fields));
+    QueueAnswer("getcharinfo?1&");
+    StepSeconds(2.0);
+    return State() == GAMEROOMSTATE::LOBBY && IsVisible(kLobbyPanel);
+  }
+
+  // A rewarded advertisement is ready to show.
+  bool FillRewarded() { return m_ads.Fill(AdFormat::Rewarded); }
+
+ private:
+  static GameTestOptions WithLobby(GameTestOptions options, ScriptedAdService& ads) {
+    RegisterEconomyComponents(ComponentRegistry::Instance());
+    RegisterEditorComponents(ComponentRegistry::Instance());
+    for (std::vector<GameSceneWindow> windows : {EconomySceneWindows(ads), SelectCharSceneWindows(), LobbySceneWindows()}) {
+      for (GameSceneWindow& window : windows) {
+        options.windows.push_back(std::move(window));
+      }
+    }
+    return options;
+  }
+};
+
+}  // namespace cv::test
