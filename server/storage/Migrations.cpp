@@ -99,6 +99,14 @@ CREATE INDEX jewel_ledger_by_player ON jewel_ledger (player_id, id)
 ALTER TABLE players ADD COLUMN lobby_ads_day BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE players ADD COLUMN lobby_ads_day_cnt BIGINT NOT NULL DEFAULT 0
 )"},
+    // Advertisement views that granted free tries today, per kind (random, save, reset), on their own
+    // day: updateadstry accepts only so many a day.
+    Migration{3, R"(
+ALTER TABLE players ADD COLUMN try_ads_day BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE players ADD COLUMN random_ads_today BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE players ADD COLUMN save_ads_today BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE players ADD COLUMN reset_ads_today BIGINT NOT NULL DEFAULT 0
+)"},
 };
 
 std::string ForDialect(std::string_view sql, SqlDialect dialect) {
