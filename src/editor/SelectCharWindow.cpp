@@ -66,7 +66,8 @@ bool ListTimerRanOut(float& timer, float deltaTime) {
 
 // A list: its scroll view and grid by id, its template hidden, and the pool on them.
 template <class Row>
-void FindList(int listId, int gridId, int templateId, UIScrollView*& view, UIGrid*& grid, RowPool<Row>& pool) {
+void FindList(int listId, int gridId, int templateId, UIScrollView*& view, UIGrid*& grid,
+              RowPool<Row>& pool) {
   view = WidgetIDManager::FindInID<UIScrollView>(listId);
   grid = WidgetIDManager::FindInID<UIGrid>(gridId);
   Node* rowTemplate = WidgetIDManager::FindNodeInID(templateId);
@@ -80,14 +81,16 @@ void SelectCharWindow::OnInitGUI() {
   m_MainPanel = WidgetIDManager::FindNodeInID(kMainPanelId);
   FindList(kTabListId, kTabGridId, kTabTemplateId, m_UIScrollView_R, m_Grid_R, m_SlotList_R);
   FindList(kItemListId, kItemGridId, kItemTemplateId, m_UIScrollView2, m_Grid2, m_SlotList2);
-  FindList(kColorListId, kColorGridId, kColorTemplateId, m_UIScrollView_Color, m_Grid_Color, m_SlotList_Color);
+  FindList(kColorListId, kColorGridId, kColorTemplateId, m_UIScrollView_Color, m_Grid_Color,
+           m_SlotList_Color);
   m_CharSlot = WidgetIDManager::FindInID<CharSlot>(kCharSlotId);
   m_LeftTimeLabel = WidgetIDManager::FindInID<UILabel>(kJobLabelId);
   m_RealTimeLabel = WidgetIDManager::FindInID<UILabel>(kClockLabelId);
   m_TalkRoot = WidgetIDManager::FindNodeInID(kTalkRootId);
-  for (const auto& [id, handler] : {std::pair{kHelpId, "ClickHelpBtn"}, std::pair{kTalkId, "ClickTalkBtn"},
-                                    std::pair{kLeftTabId, "ClickItemLeftTab"},
-                                    std::pair{kRightTabId, "ClickItemRightTab"}, std::pair{kHomeId, "ClickHomeBtn"}}) {
+  for (const auto& [id, handler] :
+       {std::pair{kHelpId, "ClickHelpBtn"}, std::pair{kTalkId, "ClickTalkBtn"},
+        std::pair{kLeftTabId, "ClickItemLeftTab"}, std::pair{kRightTabId, "ClickItemRightTab"},
+        std::pair{kHomeId, "ClickHomeBtn"}}) {
     WidgetIDManager::SetButtonEvent(id, GetNode(), handler);
   }
 }
@@ -193,7 +196,8 @@ void SelectCharWindow::LoadCurCostumeStateFile() {
   if (Main::m_FileIO == nullptr || Main::m_GameTableManager == nullptr) {
     return;
   }
-  if (LoadCurCostumeState(*Main::m_FileIO, *Main::m_GameTableManager, m_CurDeckInfo) != CurCostumeLoad::Unchanged) {
+  if (LoadCurCostumeState(*Main::m_FileIO, *Main::m_GameTableManager, m_CurDeckInfo) !=
+      CurCostumeLoad::Unchanged) {
     SetChar(m_CurDeckInfo);
   }
 }
@@ -283,10 +287,11 @@ void SelectCharWindow::UpdateItemList() {
     return;
   }
   for (const auto& item : Main::m_GameTableManager->m_ITM) {
-    const bool listed = item != nullptr && item->m_isShow != 0 &&
-                        (m_pCurSCA == nullptr || item->m_iSubCATIndex == m_pCurSCA->m_Index) &&
-                        (item->m_isBuy != 0 || (item->m_iSTOIndex == 0 && item->m_BuyType < ItemListSlot::kPackBuyType)) &&
-                        item->Category == m_pCurCAT->m_CategoryIndex;
+    const bool listed =
+        item != nullptr && item->m_isShow != 0 &&
+        (m_pCurSCA == nullptr || item->m_iSubCATIndex == m_pCurSCA->m_Index) &&
+        (item->m_isBuy != 0 || (item->m_iSTOIndex == 0 && item->m_BuyType < ItemListSlot::kPackBuyType)) &&
+        item->Category == m_pCurCAT->m_CategoryIndex;
     if (!listed) {
       continue;
     }
@@ -316,8 +321,8 @@ void SelectCharWindow::ClickItem(ItemTable* item) {
         return;
       }
       m_pBuyItemTable = item;
-      Main::m_MessageBoxManager->Add_Message(GameMessageType::BuyItemAds, ErrorList::GetErrorText(kBuyItemAdsText),
-                                             item->index);
+      Main::m_MessageBoxManager->Add_Message(GameMessageType::BuyItemAds,
+                                             ErrorList::GetErrorText(kBuyItemAdsText), item->index);
       return;
     }
     if (item->m_BuyType == 1) {
@@ -327,7 +332,8 @@ void SelectCharWindow::ClickItem(ItemTable* item) {
       }
       m_pBuyItemTable = item;
       Main::m_MessageBoxManager->Add_Message(GameMessageType::BuyItem,
-                                             Format(ErrorList::GetErrorText(kBuyItemText), item->m_isPrice), item->index);
+                                             Format(ErrorList::GetErrorText(kBuyItemText), item->m_isPrice),
+                                             item->index);
       return;
     }
   }
@@ -377,9 +383,9 @@ void SelectCharWindow::UpdateAdsTry() {
   if (user == nullptr) {
     return;
   }
-  for (const auto& [badge, count] : {std::pair{m_RandomAdsTry, user->m_RandomLeftCnt},
-                                     std::pair{m_SaveAdsTry, user->m_SaveLeftCnt},
-                                     std::pair{m_ResetAdsTry, user->m_ResetLeftCnt}}) {
+  for (const auto& [badge, count] :
+       {std::pair{m_RandomAdsTry, user->m_RandomLeftCnt}, std::pair{m_SaveAdsTry, user->m_SaveLeftCnt},
+        std::pair{m_ResetAdsTry, user->m_ResetLeftCnt}}) {
     if (badge != nullptr) {
       badge->SetValue(count);
     }
@@ -466,7 +472,8 @@ void SelectCharWindow::ClickTalkBtn() {
 }
 
 void SelectCharWindow::TouchFeedback() {
-  if (Main::m_PauseWindow != nullptr && Main::m_PauseWindow->GetOptionOnOffState(OptionTypeIndex::Vibration)) {
+  if (Main::m_PauseWindow != nullptr &&
+      Main::m_PauseWindow->GetOptionOnOffState(OptionTypeIndex::Vibration)) {
     Vibration1::VibratePop();
   }
 }

@@ -50,7 +50,7 @@ class DressUpTestApp : private DressUpTestPlatform, public GameTestApp {
     if (Built()) {
       Main::m_GameTableManager->m_SHT[ScreenAd::kNoAdsShopPosition]->m_BuyCnt = 1;
       LoadErrorTexts();
-      StepSeconds(0.5);  // the room-state machine's first steps
+      StepSeconds(1.2);  // the room-state machine's first steps; the loading overlay can open from now on
     }
   }
 
@@ -101,6 +101,28 @@ class DressUpTestApp : private DressUpTestPlatform, public GameTestApp {
       }
     }
     return false;
+  }
+  // Selects the item's category and, when it has one, its colour tab (or another colour of the
+  // same category).
+  void ShowListOf(const ItemTable& item, bool otherColour = false) {
+    Window().ClickItemTab(*Tables().Find_CAT_Table(item.Category));
+    for (const auto& colour : Tables().m_SCA) {
+      const bool same = colour->m_Index == item.m_iSubCATIndex;
+      if (colour->m_MainCatIndex == item.Category && same != otherColour) {
+        Window().ClickSubItemTab(*colour);
+        return;
+      }
+    }
+  }
+  // The first item of the table that `pick` accepts; nullptr when none does.
+  template <class Pick>
+  ItemTable* FirstItem(Pick pick) {
+    for (const auto& item : Tables().m_ITM) {
+      if (pick(*item)) {
+        return item.get();
+      }
+    }
+    return nullptr;
   }
   int Worn(int slot) { return Window().m_CurDeckInfo.m_CostumeIndex[static_cast<std::size_t>(slot)]; }
 
