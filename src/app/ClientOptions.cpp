@@ -1,7 +1,6 @@
 #include "app/ClientOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <map>
 
 #include "platform/device/DataFolder.h"
 
@@ -21,10 +20,10 @@ std::variant<ClientOptions, int> ParseClientOptions(int argc, const char* const*
   app.add_option("--data", data, "the data folder (default: ~/.local/share/corvinelle/data)");
   app.add_option("--content", content, "the content folder (tables, layouts, sprites, sounds)")->capture_default_str();
   app.add_flag("--headless", options.m_Headless, "no window: the software (or null) renderer, driven by --script");
-  const std::map<std::string, HeadlessRenderer> renderers = {{"software", HeadlessRenderer::Software},
-                                                             {"null", HeadlessRenderer::Null}};
-  app.add_option("--renderer", options.m_Renderer, "headless renderer: software or null")
-      ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
+  std::string renderer = "software";
+  app.add_option("--renderer", renderer, "headless drawing: software, or null (only screenshots are drawn)")
+      ->check(CLI::IsMember({"software", "null"}))
+      ->capture_default_str();
   app.add_option("--script", script, "run this script headless (see docs/scripting.md)");
   app.add_option("--seed", options.m_Seed, "the seed of the game's random numbers")->capture_default_str();
   app.add_option("--screenshots", screenshots, "where headless screenshots go (default: <data>/screenshots)");
@@ -36,6 +35,7 @@ std::variant<ClientOptions, int> ParseClientOptions(int argc, const char* const*
   options.m_Data = data.empty() ? DefaultDataFolder() : std::filesystem::path(data);
   options.m_Config = config.empty() ? options.m_Data / "corvinelle.json" : std::filesystem::path(config);
   options.m_Content = content;
+  options.m_Renderer = renderer == "null" ? HeadlessRenderer::Null : HeadlessRenderer::Software;
   options.m_Screenshots = screenshots.empty() ? options.m_Data / "screenshots" : std::filesystem::path(screenshots);
   if (!server.empty()) {
     options.m_Server = server;

@@ -149,13 +149,18 @@ std::string PHPServerLayer::ParseDownloadData() {
     Log::Warn("PHPServerLayer: " + sent + ": the transfer failed: " + reason);
     return "0";
   }
-  if (transfer->Body().empty()) {
+  // A line end after the Base64 text (some servers add one) is not part of it.
+  std::string_view body = transfer->Body();
+  while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) {
+    body.remove_suffix(1);
+  }
+  if (body.empty()) {
     Log::Warn("PHPServerLayer: " + sent + ": the answer is empty");
     return "0";
   }
-  const std::optional<std::string> line = AES256::Decrypt256(transfer->Body(), tempkey, m_Iv);
+  const std::optional<std::string> line = AES256::Decrypt256(body, tempkey, m_Iv);
   if (!line) {
-    Log::Warn("PHPServerLayer: " + sent + ": the answer (" + std::to_string(transfer->Body().size()) +
+    Log::Warn("PHPServerLayer: " + sent + ": the answer (" + std::to_string(body.size()) +
               " bytes) does not decode or decrypt");
     return "0";
   }

@@ -4,8 +4,20 @@
 // answers ("keyerror", "banuser", "error", ...) queue their message box instead. No retry and no
 // time-out beyond the HTTP layer's.
 //
-// A feature adds a command: its response function is registered once (SetResponse, usually in its
-// InitGUI), and its request routine awaits SendRequest with a builder of the request dictionary.
+// A feature adds a command of the dispatch table (DispatchTable.cpp) in two steps:
+//
+//   // once, in its InitGUI: the response function (records through SplitPayload, AnswerPayload.h)
+//   Main::m_PHPServerLayer->SetResponse("startalba", [this](const std::string& code, const std::string& payload) {
+//     return RES_startalba(code, payload);
+//   });
+//   // the request routine, started with StartRoutine(REQ_startalba(index))
+//   Routine AlbaWindow::REQ_startalba(int index) {
+//     RequestBuilder build = [index] {
+//       return RequestDictionary{{"select", "startalba"}, {"UserID", Main::m_UserData->m_ID},
+//                                {"AlbaIndex", std::to_string(index)}};
+//     };
+//     co_await Main::m_PHPServerLayer->SendRequest(std::move(build));  // not in one expression with the lambda
+//   }
 #pragma once
 
 #include <functional>

@@ -85,6 +85,13 @@ TEST_F(TransportTest, AnswersDispatchByCommandOnlyWithACleanHeader) {
   LogCapture log;
   Parse("nosuchcommand?1&");
   EXPECT_TRUE(log.Contains("unknown command \"nosuchcommand\"")) << log.Text();
+
+  calls.clear();
+  auto withLineEnd = std::make_shared<HttpTransfer>();
+  withLineEnd->Finish(200, Seal("login?1&x&") + "\r\n");
+  server->www = withLineEnd;
+  EXPECT_EQ(server->ParseDownloadData(), "1");
+  EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(TransportTest, RegisteringRefusesCommandsTheClientNeverSends) {
