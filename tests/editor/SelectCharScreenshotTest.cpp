@@ -37,6 +37,9 @@ TEST(SelectCharScreenshot, AvatarRoomWithAFullCostume) {
   Main::m_UserData->m_AlbaIndex = -1;
   app.EnterRoom(RoomType::Avatar);
   ASSERT_TRUE(app.ClickTab(kEarrings));
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_TRUE(app.Click(SelectCharWindow::kRightTabId));  // the strip scrolls to the earrings tab
+  }
   app.StepSeconds(1.0);
 
   int drawn = 0;
