@@ -34,6 +34,19 @@ inline std::vector<std::string> LobbyLoginFields() {
   return fields;
 }
 
+// The economy's windows (on `ads`), the dress-up window and the lobby, after the windows already in
+// the options.
+inline GameTestOptions WithLobby(GameTestOptions options, ScriptedAdService& ads) {
+  RegisterEconomyComponents(ComponentRegistry::Instance());
+  RegisterEditorComponents(ComponentRegistry::Instance());
+  for (std::vector<GameSceneWindow> windows : {EconomySceneWindows(ads), SelectCharSceneWindows(), LobbySceneWindows()}) {
+    for (GameSceneWindow& window : windows) {
+      options.windows.push_back(std::move(window));
+    }
+  }
+  return options;
+}
+
 // The advertising service comes first so that it outlives the scene.
 class LobbyTestPlatform {
  protected:
@@ -68,17 +81,6 @@ class LobbyTestApp : private LobbyTestPlatform, public NetTestApp {
   // A rewarded advertisement is ready to show.
   bool FillRewarded() { return m_ads.Fill(AdFormat::Rewarded); }
 
- private:
-  static GameTestOptions WithLobby(GameTestOptions options, ScriptedAdService& ads) {
-    RegisterEconomyComponents(ComponentRegistry::Instance());
-    RegisterEditorComponents(ComponentRegistry::Instance());
-    for (std::vector<GameSceneWindow> windows : {EconomySceneWindows(ads), SelectCharSceneWindows(), LobbySceneWindows()}) {
-      for (GameSceneWindow& window : windows) {
-        options.windows.push_back(std::move(window));
-      }
-    }
-    return options;
-  }
 };
 
 }  // namespace cv::test
