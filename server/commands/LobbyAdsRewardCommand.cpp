@@ -34,10 +34,11 @@ Answer HandleLobbyAdsReward(CommandContext& context) {
     return Answer(kCommand, "0");
   }
   const std::optional<std::int64_t> balance =
-      Wallet::Move(context.m_Tx, context.m_PlayerId, rules::kLobbyAdsRewardJewels, kCommand, context.m_RequestId,
-                   context.m_Now);
+      Wallet::Move(context.m_Tx, context.m_PlayerId, rules::kLobbyAdsRewardJewels, kCommand,
+                   context.m_RequestId, context.m_Now);
   if (!balance) {
-    throw StorageError("player " + std::to_string(context.m_PlayerId) + " vanished during lobbyadsreward", false);
+    throw StorageError("player " + std::to_string(context.m_PlayerId) + " vanished during lobbyadsreward",
+                       false);
   }
   Answer answer(kCommand, "1");
   answer.AddRecord({std::to_string(rules::kLobbyAdsRewardJewels), std::to_string(*balance),

@@ -15,8 +15,8 @@
 #include "net/AnswerPayload.h"
 #include "net/PHPServerLayer.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/LayoutBinder.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -92,10 +92,10 @@ void LobbyWindow::OnInitGUI() {
     ApplyBilingualTexts(*m_MainPanel, kTexts, PlayerLanguageIndex());
   }
   if (Main::m_PHPServerLayer != nullptr) {
-    Main::m_PHPServerLayer->SetResponse(
-        kAdsRewardCommand, [this](const std::string& code, const std::string& payload) {
-          return RES_lobbyadsreward(code, payload);
-        });
+    Main::m_PHPServerLayer->SetResponse(kAdsRewardCommand,
+                                        [this](const std::string& code, const std::string& payload) {
+                                          return RES_lobbyadsreward(code, payload);
+                                        });
   } else {
     Log::Error(GetNode().Path() + ": no transport; the advertisement reward cannot be sent");
   }
@@ -125,7 +125,8 @@ void LobbyWindow::OpenWindow() {
     return;
   }
   if (m_VersionLabel != nullptr) {
-    const std::string version = Main::m_PHPServerLayer != nullptr ? Main::m_PHPServerLayer->m_Build.m_Version : "";
+    const std::string version =
+        Main::m_PHPServerLayer != nullptr ? Main::m_PHPServerLayer->m_Build.m_Version : "";
     m_VersionLabel->SetText(Format(kVersionText, version));
   }
   if (m_MainPanel != nullptr) {
@@ -261,7 +262,8 @@ std::string LobbyWindow::RES_lobbyadsreward(const std::string& code, const std::
     const AnswerRecord& record = records[index];
     if (record.size() < 4 || !ParseAnswerInt(record[2], user->m_LobbyShowAdsCnt) ||
         !ParseAnswerInt(record[3], user->m_TodayLobbyShowAdsCnt)) {
-      Log::Warn(Format("lobbyadsreward answer, record {0}: the counters do not read", static_cast<int>(index)));
+      Log::Warn(
+          Format("lobbyadsreward answer, record {0}: the counters do not read", static_cast<int>(index)));
     }
     if (Main::m_JewelMoveTrailManager != nullptr) {
       const Vec2 start = m_LobbyAdsBtnObj != nullptr ? m_LobbyAdsBtnObj->WorldPosition() : Vec2{};

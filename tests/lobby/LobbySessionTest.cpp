@@ -41,7 +41,8 @@ class LobbySession : public testing::TestWithParam<Backend> {
     ads = std::make_unique<ScriptedAdService>();
     GameTestOptions options;
     options.localFiles = std::move(localFiles);
-    options.windows = NetSceneWindows({*http, "http://127.0.0.1/", std::string(kTestKey), kTestIv, NetTestBuild()});
+    options.windows =
+        NetSceneWindows({*http, "http://127.0.0.1/", std::string(kTestKey), kTestIv, NetTestBuild()});
     app = std::make_unique<GameTestApp>(WithLobby(std::move(options), *ads));
     if (!app->Built()) {
       ADD_FAILURE() << app->BuildError();
@@ -89,8 +90,8 @@ class LobbySession : public testing::TestWithParam<Backend> {
         continue;
       }
       const ItemTable& item = *entry->m_pITM;
-      if ((item.m_BuyType == 0 || item.m_isBuy == 1) && Room().m_CurDeckInfo.m_CostumeIndex[slot] != item.index &&
-          app->Click(entry->GetNode())) {
+      if ((item.m_BuyType == 0 || item.m_isBuy == 1) &&
+          Room().m_CurDeckInfo.m_CostumeIndex[slot] != item.index && app->Click(entry->GetNode())) {
         app->StepSeconds(0.2);
         return Room().m_CurDeckInfo.m_CostumeIndex[slot] == item.index ? item.index : -1;
       }
@@ -167,7 +168,8 @@ TEST_P(LobbySession, DressTheAvatarComeBackToItAndWatchTheLobbyAdvertisement) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, LobbySession, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& backend) {
-                           return backend.param == Backend::Sqlite ? std::string("Sqlite") : std::string("Postgres");
+                           return backend.param == Backend::Sqlite ? std::string("Sqlite")
+                                                                   : std::string("Postgres");
                          });
 
 }  // namespace

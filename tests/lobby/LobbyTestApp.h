@@ -39,7 +39,8 @@ inline std::vector<std::string> LobbyLoginFields() {
 inline GameTestOptions WithLobby(GameTestOptions options, ScriptedAdService& ads) {
   RegisterEconomyComponents(ComponentRegistry::Instance());
   RegisterEditorComponents(ComponentRegistry::Instance());
-  for (std::vector<GameSceneWindow> windows : {EconomySceneWindows(ads), SelectCharSceneWindows(), LobbySceneWindows()}) {
+  for (std::vector<GameSceneWindow> windows :
+       {EconomySceneWindows(ads), SelectCharSceneWindows(), LobbySceneWindows()}) {
     for (GameSceneWindow& window : windows) {
       options.windows.push_back(std::move(window));
     }
@@ -80,7 +81,6 @@ class LobbyTestApp : private LobbyTestPlatform, public NetTestApp {
 
   // A rewarded advertisement is ready to show.
   bool FillRewarded() { return m_ads.Fill(AdFormat::Rewarded); }
-
 };
 
 }  // namespace cv::test

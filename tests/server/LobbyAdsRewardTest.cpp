@@ -155,7 +155,8 @@ TEST_P(LobbyAdsReward, ActsOnlyForTheAccountOfTheLoginKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, LobbyAdsReward, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& backend) {
-                           return backend.param == Backend::Sqlite ? std::string("Sqlite") : std::string("Postgres");
+                           return backend.param == Backend::Sqlite ? std::string("Sqlite")
+                                                                   : std::string("Postgres");
                          });
 
 }  // namespace
