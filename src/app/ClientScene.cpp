@@ -6,6 +6,8 @@
 #include "core/GameScene.h"
 #include "core/Main.h"
 #include "economy/EconomyScene.h"
+#include "editor/EditorComponents.h"
+#include "editor/SelectCharComponents.h"
 #include "economy/GoldPanel.h"
 #include "economy/RewardAds.h"
 #include "economy/ScreenAd.h"
@@ -45,6 +47,10 @@ ClientScene::ClientScene(UIHost& host, GameServices& services, HttpClient& http,
   std::vector<GameSceneWindow> windows =
       NetSceneWindows({http, config.m_ServerUrl, config.m_Key, config.m_Iv, ClientBuildInfo(config)});
   for (GameSceneWindow& window : EconomySceneWindows(*m_Ads)) {
+    windows.push_back(std::move(window));
+  }
+  RegisterEditorComponents(ComponentRegistry::Instance());
+  for (GameSceneWindow& window : SelectCharSceneWindows()) {
     windows.push_back(std::move(window));
   }
   const GameSceneResult result = BuildGameScene(host, services, windows);
