@@ -22,6 +22,8 @@ class PlayerSession {
 
   std::int64_t Id() const { return m_id; }
   const std::string& Account() const { return m_login.m_Account; }
+  // The 40 fields of the session's login answer.
+  const std::vector<std::string>& LoginFields() const { return m_login.m_Answer.m_Records.at(0); }
 
   // "select" first, then `keys`, then UserID and the login keys, as the client sends them.
   ParsedAnswer Send(const std::string& command, FlatJsonMembers keys = {}) {
