@@ -15,12 +15,13 @@ constexpr int kBuyWithJewels = 1;
 constexpr int kBuyWithAdvertisement = 4;
 
 // Marks the item owned unless it is already (a row with mark 0 is not owned). The primary key on
-// (player, item) makes this the one place ownership is decided, whoever else writes the row.
+// (player, item) keeps this true even against a writer that does not lock the player.
 bool ClaimItem(Transaction& tx, std::int64_t playerId, std::int64_t itemIndex) {
-  return !tx.Query("INSERT INTO player_items (player_id, item_index, mark) VALUES ($1, $2, 1) "
-                   "ON CONFLICT (player_id, item_index) DO UPDATE SET mark = 1 WHERE player_items.mark = 0 "
-                   "RETURNING item_index",
-                   {playerId, itemIndex})
+  return !tx.Query(
+                "INSERT INTO player_items (player_id, item_index, mark) VALUES ($1, $2, 1) "
+                "ON CONFLICT (player_id, item_index) DO UPDATE SET mark = 1 WHERE player_items.mark = 0 "
+                "RETURNING item_index",
+                {playerId, itemIndex})
               .empty();
 }
 
@@ -56,16 +57,15 @@ Answer HandleBuyItem(CommandContext& context) {
   // With the player's row locked the total cannot change between the check and the charge, so the
   // claim below is never left unpaid.
   const std::int64_t playerId = context.m_PlayerId;
-  if (!LockPlayer(context.m_Tx, playerId)) {
-    throw StorageError("player " + std::to_string(playerId) + " vanished during buyitem", false);
-  }
+  LockPlayer(context.m_Tx, playerId);
   if (Jewels(context.m_Tx, playerId) + delta < 0 || !ClaimItem(context.m_Tx, playerId, item->index)) {
     return refused;
   }
   const std::optional<std::int64_t> balance =
       Wallet::Move(context.m_Tx, playerId, delta, reason, context.m_RequestId, context.m_Now);
   if (!balance) {
-    throw StorageError("the jewels of player " + std::to_string(playerId) + " changed under their lock", false);
+    throw StorageError("the jewels of player " + std::to_string(playerId) + " changed under their lock",
+                       false);
   }
   Answer answer(kCommand, "1");
   answer.AddRecord({std::to_string(item->index), std::to_string(*balance)});

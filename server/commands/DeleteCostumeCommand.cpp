@@ -10,7 +10,8 @@ Answer HandleDeleteCostume(CommandContext& context) {
     return Answer::Global("error", "deletecostume needs a decimal DeleteCostumeIndex");
   }
   // The owner is part of the condition: an id of another player's costume deletes nothing.
-  if (context.m_Tx.Exec("DELETE FROM costumes WHERE id = $1 AND player_id = $2", {*id, context.m_PlayerId}) == 0) {
+  if (context.m_Tx.Exec("DELETE FROM costumes WHERE id = $1 AND player_id = $2", {*id, context.m_PlayerId}) ==
+      0) {
     return Answer("deletecostume", "0");
   }
   Answer answer("deletecostume", "1");

@@ -7,7 +7,6 @@
 #include "server/game/PlayerLock.h"
 #include "server/game/PlayerRepository.h"
 #include "server/game/Wardrobe.h"
-#include "server/storage/StorageError.h"
 
 namespace cv {
 namespace {
@@ -18,8 +17,7 @@ std::int64_t CostumeCount(Transaction& tx, std::int64_t playerId) {
   return tx.Query("SELECT COUNT(*) FROM costumes WHERE player_id = $1", {playerId}).at(0).Integer(0);
 }
 
-}  // namespace
-
+// kCostumeBaseCapacity plus kCostumesPerSlotPurchase for each time the player bought that shop row.
 std::int64_t CostumeCapacity(const GameTableManager& tables, const rules::IndexCounts& shopBuys) {
   std::int64_t bought = 0;
   if (rules::kCostumeSlotShopRow < tables.m_SHT.size() && tables.m_SHT[rules::kCostumeSlotShopRow]) {
@@ -28,6 +26,8 @@ std::int64_t CostumeCapacity(const GameTableManager& tables, const rules::IndexC
   }
   return rules::kCostumeBaseCapacity + rules::kCostumesPerSlotPurchase * bought;
 }
+
+}  // namespace
 
 Answer HandleSaveCostume(CommandContext& context) {
   const std::optional<std::string> text = context.m_Request.Text("CostumeIndex");
@@ -43,9 +43,7 @@ Answer HandleSaveCostume(CommandContext& context) {
   // Locked, so two saves of one player cannot both pass the count at the last free place.
   Transaction& tx = context.m_Tx;
   const std::int64_t playerId = context.m_PlayerId;
-  if (!LockPlayer(tx, playerId)) {
-    throw StorageError("player " + std::to_string(playerId) + " vanished during savecostume", false);
-  }
+  LockPlayer(tx, playerId);
   rules::IndexCounts shopBuys = PlayerRepository::ShopBuys(tx, playerId);
   if (CostumeCount(tx, playerId) >= CostumeCapacity(context.m_Tables, shopBuys)) {
     return refused;

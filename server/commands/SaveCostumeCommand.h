@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-#include "data/GameTableManager.h"
 #include "server/commands/CommandContext.h"
-#include "server/game/ServerRules.h"
 #include "server/protocol/Answer.h"
 
 namespace cv {
@@ -16,9 +14,6 @@ inline constexpr std::int64_t kCostumeBaseCapacity = 40;
 inline constexpr std::int64_t kCostumesPerSlotPurchase = 10;
 inline constexpr std::size_t kCostumeSlotShopRow = 7;  // position in the shop table of the "+10 slots" offer
 }  // namespace rules
-
-// kCostumeBaseCapacity plus kCostumesPerSlotPurchase for each time the player bought that shop row.
-std::int64_t CostumeCapacity(const GameTableManager& tables, const rules::IndexCounts& shopBuys);
 
 // "1" with one record: the account id, the new costume's id, the costume string as kept. "0" with no
 // record, and nothing changed, for a costume string that is not 33 decimal values, a value that is

@@ -7,12 +7,19 @@
 
 #include "server/game/PlayerLock.h"
 #include "server/game/TryCounters.h"
-#include "server/storage/StorageError.h"
 
 namespace cv {
 namespace {
 
 constexpr std::string_view kCommand = "updateadstry";
+// Three columns per group, each in the kinds' order, then the day the views belong to.
+constexpr std::string_view kReadCounters =
+    "SELECT random_left, save_left, reset_left, random_ads_cnt, save_ads_cnt, reset_ads_cnt, "
+    "random_ads_today, save_ads_today, reset_ads_today, try_ads_day FROM players WHERE id = $1";
+constexpr std::string_view kWriteCounters =
+    "UPDATE players SET random_left = $2, save_left = $3, reset_left = $4, random_ads_cnt = $5, "
+    "save_ads_cnt = $6, reset_ads_cnt = $7, random_ads_today = $8, save_ads_today = $9, "
+    "reset_ads_today = $10, try_ads_day = $11 WHERE id = $1";
 
 // The six counters of the request, each a decimal from 0 to the client's 32-bit limit.
 std::optional<TryCounters> ReadReport(const Request& request) {
@@ -44,37 +51,28 @@ Answer HandleUpdateAdsTry(CommandContext& context) {
   }
   Transaction& tx = context.m_Tx;
   const std::int64_t playerId = context.m_PlayerId;
-  if (!LockPlayer(tx, playerId)) {
-    throw StorageError("player " + std::to_string(playerId) + " vanished during updateadstry", false);
-  }
-  const SqlRow row = tx.Query("SELECT random_left, save_left, reset_left, random_ads_cnt, save_ads_cnt, "
-                              "reset_ads_cnt, try_ads_day, random_ads_today, save_ads_today, reset_ads_today "
-                              "FROM players WHERE id = $1",
-                              {playerId})
-                         .at(0);
+  LockPlayer(tx, playerId);
+  const SqlRow row = tx.Query(kReadCounters, {playerId}).at(0);
+  const std::int64_t day = context.m_Clock.Day(context.m_Now);
+  const bool sameDay = row.Integer(3 * kTryKinds) == day;
   TryCounters stored;
   TryValues viewsToday{};
-  const std::int64_t day = context.m_Clock.Day(context.m_Now);
-  const bool sameDay = row.Integer(6) == day;
   for (std::size_t k = 0; k < kTryKinds; ++k) {
     stored.m_Left[k] = row.Integer(k);
     stored.m_AdsSeen[k] = row.Integer(kTryKinds + k);
-    viewsToday[k] = sameDay ? row.Integer(7 + k) : 0;
+    viewsToday[k] = sameDay ? row.Integer(2 * kTryKinds + k) : 0;
   }
 
   const TryReport report = ReconcileTryReport(stored, *reported, viewsToday);
   const TryCounters& kept = report.m_Kept;
-  tx.Exec("UPDATE players SET random_left = $2, save_left = $3, reset_left = $4, random_ads_cnt = $5, "
-          "save_ads_cnt = $6, reset_ads_cnt = $7, try_ads_day = $8, random_ads_today = $9, "
-          "save_ads_today = $10, reset_ads_today = $11 WHERE id = $1",
-          {playerId, kept.m_Left[0], kept.m_Left[1], kept.m_Left[2], kept.m_AdsSeen[0], kept.m_AdsSeen[1],
-           kept.m_AdsSeen[2], day, viewsToday[0] + report.m_NewViews[0], viewsToday[1] + report.m_NewViews[1],
-           viewsToday[2] + report.m_NewViews[2]});
+  tx.Exec(kWriteCounters, {playerId, kept.m_Left[0], kept.m_Left[1], kept.m_Left[2], kept.m_AdsSeen[0],
+                           kept.m_AdsSeen[1], kept.m_AdsSeen[2], viewsToday[0] + report.m_NewViews[0],
+                           viewsToday[1] + report.m_NewViews[1], viewsToday[2] + report.m_NewViews[2], day});
 
   Answer answer(kCommand, report.m_Clamped ? "2" : "1");
-  answer.AddRecord({std::to_string(kept.m_Left[0]), std::to_string(kept.m_Left[1]), std::to_string(kept.m_Left[2]),
-                    std::to_string(kept.m_AdsSeen[0]), std::to_string(kept.m_AdsSeen[1]),
-                    std::to_string(kept.m_AdsSeen[2])});
+  answer.AddRecord({std::to_string(kept.m_Left[0]), std::to_string(kept.m_Left[1]),
+                    std::to_string(kept.m_Left[2]), std::to_string(kept.m_AdsSeen[0]),
+                    std::to_string(kept.m_AdsSeen[1]), std::to_string(kept.m_AdsSeen[2])});
   return answer;
 }
 

@@ -8,7 +8,7 @@
 
 namespace cv {
 
-// False when there is no such player.
-bool LockPlayer(Transaction& tx, std::int64_t playerId);
+// Throws StorageError when there is no such player (the session check found it in the same transaction).
+void LockPlayer(Transaction& tx, std::int64_t playerId);
 
 }  // namespace cv

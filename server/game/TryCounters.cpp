@@ -4,11 +4,13 @@
 
 namespace cv {
 
-TryReport ReconcileTryReport(const TryCounters& stored, const TryCounters& reported, const TryValues& viewsToday) {
+TryReport ReconcileTryReport(const TryCounters& stored, const TryCounters& reported,
+                             const TryValues& viewsToday) {
   TryReport report;
   for (std::size_t k = 0; k < kTryKinds; ++k) {
     const std::int64_t room = std::max<std::int64_t>(0, rules::kTryAdsDailyLimit - viewsToday[k]);
-    const std::int64_t ads = std::clamp(reported.m_AdsSeen[k], stored.m_AdsSeen[k], stored.m_AdsSeen[k] + room);
+    const std::int64_t ads =
+        std::clamp(reported.m_AdsSeen[k], stored.m_AdsSeen[k], stored.m_AdsSeen[k] + room);
     report.m_NewViews[k] = ads - stored.m_AdsSeen[k];
     const std::int64_t left =
         std::min(reported.m_Left[k], stored.m_Left[k] + rules::kTriesPerAdvertisement * report.m_NewViews[k]);
@@ -20,9 +22,10 @@ TryReport ReconcileTryReport(const TryCounters& stored, const TryCounters& repor
 }
 
 void GrantTries(Transaction& tx, std::int64_t playerId, const TryValues& tries) {
-  tx.Exec("UPDATE players SET random_left = random_left + $2, save_left = save_left + $3, "
-          "reset_left = reset_left + $4 WHERE id = $1",
-          {playerId, tries[0], tries[1], tries[2]});
+  tx.Exec(
+      "UPDATE players SET random_left = random_left + $2, save_left = save_left + $3, "
+      "reset_left = reset_left + $4 WHERE id = $1",
+      {playerId, tries[0], tries[1], tries[2]});
 }
 
 }  // namespace cv

@@ -36,9 +36,10 @@ class BuyItem : public testing::TestWithParam<Backend> {
   // The jewels in the ledger row the request wrote, with its reason.
   std::pair<std::string, std::string> LastLedgerRow() {
     return m_server->Db().Transact(TxMode::Read, [&](Transaction& tx) {
-      const SqlRow row = tx.Query("SELECT delta, reason FROM jewel_ledger WHERE player_id = $1 ORDER BY id DESC",
-                                  {m_player->Id()})
-                             .at(0);
+      const SqlRow row =
+          tx.Query("SELECT delta, reason FROM jewel_ledger WHERE player_id = $1 ORDER BY id DESC",
+                   {m_player->Id()})
+              .at(0);
       return std::pair(row.Text(0), row.Text(1));
     });
   }
@@ -62,11 +63,13 @@ TEST_P(BuyItem, ExactlyThePriceBuysAndOneJewelShortIsRefused) {
   ASSERT_EQ(bought.m_Code, "1");
   EXPECT_EQ(bought.m_Records, (std::vector<std::vector<std::string>>{{std::to_string(priced.index), "0"}}));
   EXPECT_EQ(m_player->Jewels(), 0);
-  EXPECT_EQ(LastLedgerRow(), std::pair(std::to_string(-priced.m_isPrice), "buyitem:" + std::to_string(priced.index)));
+  EXPECT_EQ(LastLedgerRow(),
+            std::pair(std::to_string(-priced.m_isPrice), "buyitem:" + std::to_string(priced.index)));
 }
 
 TEST_P(BuyItem, TheTablesPriceIsChargedWhateverTheRequestClaims) {
-  const ItemTable& priced = test::ShippedItem([](const ItemTable& item) { return item.m_BuyType == 1 && item.m_isPrice > 1; });
+  const ItemTable& priced =
+      test::ShippedItem([](const ItemTable& item) { return item.m_BuyType == 1 && item.m_isPrice > 1; });
   const test::ParsedAnswer bought =
       Buy(priced, "0", {{"Price", "1"}, {"m_isPrice", "1"}, {"HaveJewel", "999999"}, {"BuyType", "0"}});
   ASSERT_EQ(bought.m_Code, "1");
@@ -100,7 +103,8 @@ TEST_P(BuyItem, OnlyJewelItemsAndAdvertisementItemsAreSoldTheirOwnWay) {
   };
   const std::string before = m_player->State();
   for (const Case& c : cases) {
-    const test::ParsedAnswer answer = m_player->Send("buyitem", {{"Ads", c.m_Ads}, {"BuyItemIndex", c.m_Index}});
+    const test::ParsedAnswer answer =
+        m_player->Send("buyitem", {{"Ads", c.m_Ads}, {"BuyItemIndex", c.m_Index}});
     EXPECT_EQ(answer.m_Command, c.m_Command) << c.m_Index << " Ads " << c.m_Ads;
     EXPECT_EQ(answer.m_Code, "0") << c.m_Index << " Ads " << c.m_Ads;
     EXPECT_TRUE(answer.m_Records.empty());
@@ -143,8 +147,9 @@ TEST_P(BuyItem, AnAdvertisementUnlockPaysTwoHundredThroughTheLedgerAndTheItemIsO
 TEST_P(BuyItem, ConcurrentPurchasesWithJewelsForOneChargeOnce) {
   // Clients race for the same item and for a second one; the jewels pay for one purchase only.
   const ItemTable& first = PricedItem();
-  const ItemTable& second = test::ShippedItem(
-      [&](const ItemTable& item) { return item.m_BuyType == 1 && item.m_isPrice == first.m_isPrice && &item != &first; });
+  const ItemTable& second = test::ShippedItem([&](const ItemTable& item) {
+    return item.m_BuyType == 1 && item.m_isPrice == first.m_isPrice && &item != &first;
+  });
   m_player->SetJewels(first.m_isPrice * 2 - 1);
   const std::vector<test::ParsedAnswer> answers =
       test::Race(*m_player, [&](std::size_t i) { return Buy(i % 2 == 0 ? first : second, "0"); });
@@ -175,7 +180,8 @@ TEST_P(BuyItem, TheLedgerSumsToTheBalanceAfterMixedPurchasesAndRewards) {
   EXPECT_EQ(m_player->LedgerSum(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BuyItem, testing::Values(Backend::Sqlite, Backend::Postgres), test::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, BuyItem, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         test::BackendName);
 
 }  // namespace
 }  // namespace cv

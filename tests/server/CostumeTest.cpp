@@ -56,9 +56,10 @@ class Costumes : public testing::TestWithParam<Backend> {
   }
 
   void SetShopBuys(std::int64_t row, std::int64_t count) {
-    m_player->Exec("INSERT INTO player_shop_buys (player_id, shop_index, buy_count) VALUES ($1, $2, $3) "
-                   "ON CONFLICT (player_id, shop_index) DO UPDATE SET buy_count = $3",
-                   {m_player->Id(), row, count});
+    m_player->Exec(
+        "INSERT INTO player_shop_buys (player_id, shop_index, buy_count) VALUES ($1, $2, $3) "
+        "ON CONFLICT (player_id, shop_index) DO UPDATE SET buy_count = $3",
+        {m_player->Id(), row, count});
   }
 
   std::unique_ptr<ServerHarness> m_server;
@@ -105,7 +106,7 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsAreSaved) {
       Join(DefaultSlots()) + ",",
       CostumeWith(static_cast<std::size_t>(priced.Category), std::to_string(priced.index)),  // not bought
       CostumeWith(static_cast<std::size_t>(prize.Category), std::to_string(prize.index)),    // not won
-      CostumeWith(static_cast<std::size_t>(pack.Category), std::to_string(pack.index)),      // pack not bought
+      CostumeWith(static_cast<std::size_t>(pack.Category), std::to_string(pack.index)),  // pack not bought
   };
   const std::string before = m_player->State();
   for (const std::string& costume : refused) {
@@ -118,10 +119,13 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsAreSaved) {
   EXPECT_EQ(m_player->State(), before);
 
   // Once bought (the item, or its pack) the same items may be saved.
-  ASSERT_EQ(m_player->Send("buyitem", {{"Ads", "0"}, {"BuyItemIndex", std::to_string(priced.index)}}).m_Code, "1");
-  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(priced.Category), std::to_string(priced.index))).m_Code, "1");
+  ASSERT_EQ(m_player->Send("buyitem", {{"Ads", "0"}, {"BuyItemIndex", std::to_string(priced.index)}}).m_Code,
+            "1");
+  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(priced.Category), std::to_string(priced.index))).m_Code,
+            "1");
   SetShopBuys(test::ShippedTables().Find_SHT_TableByPackIndex(pack.m_BuyType)->index, 1);
-  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(pack.Category), std::to_string(pack.index))).m_Code, "1");
+  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(pack.Category), std::to_string(pack.index))).m_Code,
+            "1");
 }
 
 TEST_P(Costumes, TheFortiethSaveFitsTheFortyFirstDoesNotUntilMoreSlotsAreBought) {
@@ -154,7 +158,8 @@ TEST_P(Costumes, ConcurrentSavesAtTheLastFreePlaceSaveOne) {
     saved += answer.m_Code == "1" ? 1 : 0;
   }
   EXPECT_EQ(saved, 1);
-  EXPECT_EQ(m_player->Send("getcharinfo").m_Records.size(), static_cast<std::size_t>(rules::kCostumeBaseCapacity));
+  EXPECT_EQ(m_player->Send("getcharinfo").m_Records.size(),
+            static_cast<std::size_t>(rules::kCostumeBaseCapacity));
 }
 
 TEST_P(Costumes, OnlyTheOwnerDeletesACostume) {
@@ -183,7 +188,8 @@ TEST_P(Costumes, OnlyTheOwnerDeletesACostume) {
   EXPECT_EQ(m_player->State(), unchanged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Costumes, testing::Values(Backend::Sqlite, Backend::Postgres), test::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, Costumes, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         test::BackendName);
 
 }  // namespace
 }  // namespace cv

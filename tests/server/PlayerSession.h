@@ -15,7 +15,8 @@ namespace cv::test {
 
 class PlayerSession {
  public:
-  PlayerSession(ServerHarness& server, const std::string& device) : m_server(server), m_login(server.Login(device)) {
+  PlayerSession(ServerHarness& server, const std::string& device)
+      : m_server(server), m_login(server.Login(device)) {
     EXPECT_FALSE(m_login.m_Account.empty()) << "login failed for " << device;
     m_id = m_login.m_Account.empty() ? 0 : std::stoll(m_login.m_Account);
   }
@@ -36,7 +37,9 @@ class PlayerSession {
   }
 
   std::int64_t Jewels() { return Number("SELECT jewels FROM players WHERE id = $1"); }
-  std::int64_t LedgerSum() { return Number("SELECT COALESCE(SUM(delta), 0) FROM jewel_ledger WHERE player_id = $1"); }
+  std::int64_t LedgerSum() {
+    return Number("SELECT COALESCE(SUM(delta), 0) FROM jewel_ledger WHERE player_id = $1");
+  }
 
   // Through the wallet, so the ledger still sums to the total.
   void SetJewels(std::int64_t total) {
@@ -73,7 +76,8 @@ class PlayerSession {
 
  private:
   std::int64_t Number(std::string_view sql) {
-    return m_server.Db().Transact(TxMode::Read, [&](Transaction& tx) { return tx.Query(sql, {m_id}).at(0).Integer(0); });
+    return m_server.Db().Transact(TxMode::Read,
+                                  [&](Transaction& tx) { return tx.Query(sql, {m_id}).at(0).Integer(0); });
   }
 
   ServerHarness& m_server;
