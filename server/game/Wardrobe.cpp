@@ -6,6 +6,8 @@ namespace cv {
 namespace {
 
 constexpr int kFreeBuyType = 0;
+constexpr int kJobRewardBuyType = 2;
+constexpr int kContestPrizeBuyType = 3;
 constexpr int kFirstPackBuyType = 100;
 
 }  // namespace
@@ -26,6 +28,11 @@ bool Wardrobe::MayWear(std::int64_t itemIndex) const {
     return false;
   }
   if (item->m_BuyType == kFreeBuyType) {
+    return true;
+  }
+  // The dress-up room lets anyone wear reward and prize items that no store sells.
+  const bool reward = item->m_BuyType == kJobRewardBuyType || item->m_BuyType == kContestPrizeBuyType;
+  if (reward && item->m_iSTOIndex == 0) {
     return true;
   }
   if (const auto mark = m_marks.find(item->index); mark != m_marks.end() && mark->second != 0) {

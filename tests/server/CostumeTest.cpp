@@ -85,7 +85,9 @@ TEST_P(Costumes, ASavedCostumeComesBackInItsPlainFormWithItsId) {
 
 TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsAreSaved) {
   const ItemTable& priced = test::ItemOfBuyType(1);
-  const ItemTable& prize = test::ItemOfBuyType(3);
+  // The dress-up room lets anyone wear reward and prize items that no store sells.
+  const ItemTable& prize =
+      test::ShippedItem([](const ItemTable& item) { return item.m_BuyType == 3 && item.m_iSTOIndex == 0; });
   const ItemTable& pack = test::ShippedItem([](const ItemTable& item) { return item.m_BuyType >= 100; });
   std::vector<std::string> shortOne = DefaultSlots();
   shortOne.pop_back();
@@ -105,7 +107,6 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsAreSaved) {
       CostumeWith(4, "4294967297"),
       Join(DefaultSlots()) + ",",
       CostumeWith(static_cast<std::size_t>(priced.Category), std::to_string(priced.index)),  // not bought
-      CostumeWith(static_cast<std::size_t>(prize.Category), std::to_string(prize.index)),    // not won
       CostumeWith(static_cast<std::size_t>(pack.Category), std::to_string(pack.index)),  // pack not bought
   };
   const std::string before = m_player->State();
@@ -118,6 +119,8 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsAreSaved) {
   EXPECT_EQ(m_player->Send("savecostume").m_Command, "error");
   EXPECT_EQ(m_player->State(), before);
 
+  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(prize.Category), std::to_string(prize.index))).m_Code,
+            "1");
   // Once bought (the item, or its pack) the same items may be saved.
   ASSERT_EQ(m_player->Send("buyitem", {{"Ads", "0"}, {"BuyItemIndex", std::to_string(priced.index)}}).m_Code,
             "1");
