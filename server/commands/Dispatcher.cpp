@@ -36,22 +36,22 @@ std::optional<std::int64_t> SessionAccount(const Request& request) { return requ
 Dispatcher::Dispatcher(Storage& storage, const GameTableManager& tables, const ServerClock& clock)
     : m_storage(storage), m_tables(tables), m_clock(clock) {}
 
-void Dispatcher::Register(const std::string& command, CommandSpec spec) { m_commands[command] = std::move(spec); }
+void Dispatcher::Register(const std::string& command, CommandEntry entry) { m_commands[command] = std::move(entry); }
 
 Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId) const {
   const auto it = m_commands.find(request.Command());
   if (it == m_commands.end()) {
     return Answer::Global("error", "unknown command");
   }
-  const CommandSpec& spec = it->second;
-  return m_storage.Transact(spec.m_Mode, [&](Transaction& tx) {
+  const CommandEntry& entry = it->second;
+  return m_storage.Transact(entry.m_Mode, [&](Transaction& tx) {
     CommandContext context{request, tx, m_tables, m_clock, requestId, m_clock.Now(), 0};
-    if (spec.m_NeedsSession) {
+    if (entry.m_NeedsSession) {
       if (std::optional<Answer> refusal = CheckSession(tx, request, context.m_PlayerId)) {
         return *refusal;
       }
     }
-    return spec.m_Handler(context);
+    return entry.m_Handler(context);
   });
 }
 

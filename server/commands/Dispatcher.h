@@ -14,7 +14,7 @@ namespace cv {
 
 using CommandHandler = std::function<Answer(CommandContext&)>;
 
-struct CommandSpec {
+struct CommandEntry {
   TxMode m_Mode = TxMode::Write;
   bool m_NeedsSession = true;  // the login keys must match the player's latest login
   CommandHandler m_Handler;
@@ -24,7 +24,7 @@ class Dispatcher {
  public:
   Dispatcher(Storage& storage, const GameTableManager& tables, const ServerClock& clock);
 
-  void Register(const std::string& command, CommandSpec spec);
+  void Register(const std::string& command, CommandEntry entry);
   // Throws StorageError when the database cannot complete the transaction.
   Answer Dispatch(const Request& request, const std::string& requestId) const;
 
@@ -32,7 +32,7 @@ class Dispatcher {
   Storage& m_storage;
   const GameTableManager& m_tables;
   const ServerClock& m_clock;
-  std::map<std::string, CommandSpec, std::less<>> m_commands;
+  std::map<std::string, CommandEntry, std::less<>> m_commands;
 };
 
 // The account a request's login keys name, before any check ("UserIDLoginKey").

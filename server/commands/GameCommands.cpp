@@ -9,13 +9,13 @@
 namespace cv {
 
 void RegisterGameCommands(Dispatcher& dispatcher) {
-  dispatcher.Register("login", CommandSpec{TxMode::Write, false, &HandleLogin});
-  dispatcher.Register("getcharinfo", CommandSpec{TxMode::Read, true, &HandleGetCharInfo});
-  dispatcher.Register("lobbyadsreward", CommandSpec{TxMode::Write, true, &HandleLobbyAdsReward});
-  dispatcher.Register("buyitem", CommandSpec{TxMode::Write, true, &HandleBuyItem});
-  dispatcher.Register("updateadstry", CommandSpec{TxMode::Write, true, &HandleUpdateAdsTry});
-  dispatcher.Register("savecostume", CommandSpec{TxMode::Write, true, &HandleSaveCostume});
-  dispatcher.Register("deletecostume", CommandSpec{TxMode::Write, true, &HandleDeleteCostume});
+  dispatcher.Register("login", CommandEntry{TxMode::Write, false, &HandleLogin});
+  dispatcher.Register("getcharinfo", CommandEntry{TxMode::Read, true, &HandleGetCharInfo});
+  dispatcher.Register("lobbyadsreward", CommandEntry{TxMode::Write, true, &HandleLobbyAdsReward});
+  dispatcher.Register("buyitem", CommandEntry{TxMode::Write, true, &HandleBuyItem});
+  dispatcher.Register("updateadstry", CommandEntry{TxMode::Write, true, &HandleUpdateAdsTry});
+  dispatcher.Register("savecostume", CommandEntry{TxMode::Write, true, &HandleSaveCostume});
+  dispatcher.Register("deletecostume", CommandEntry{TxMode::Write, true, &HandleDeleteCostume});
 }
 
 }  // namespace cv

@@ -41,13 +41,13 @@ const Overlap kOverlaps[] = {
      R"("components": [{"type": "UIWidget", "size": [300, 300], "raycastTarget": true}])", "nobody"},
 };
 
-std::string Button(const std::string& name, std::string spec) {
+std::string Button(const std::string& name, std::string fields) {
   const std::string shape = R"("sprite": "white", "size": [200, 200]}, {"type": "UIButton")";
-  const std::size_t dots = spec.find(", ...}");
+  const std::size_t dots = fields.find(", ...}");
   if (dots != std::string::npos) {
-    spec.replace(dots, 6, ", " + shape + "}");
+    fields.replace(dots, 6, ", " + shape + "}");
   }
-  return R"({"name": ")" + name + R"(", )" + spec + "}";
+  return R"({"name": ")" + name + R"(", )" + fields + "}";
 }
 
 class OverlapTest : public UITest, public ::testing::WithParamInterface<Overlap> {};

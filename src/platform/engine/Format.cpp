@@ -26,14 +26,14 @@ std::optional<int> ParseDigits(std::string_view text, int fallback) {
   return value;
 }
 
-// Reads a spec into a pattern; nullopt for a spec we do not know.
-std::optional<NumberPattern> ParseSpec(std::string_view spec, bool isInteger) {
+// Reads a format pattern ("N0", "00", ...); nullopt for one we do not know.
+std::optional<NumberPattern> ParsePattern(std::string_view patternText, bool isInteger) {
   NumberPattern p;
-  if (spec.empty()) {
+  if (patternText.empty()) {
     return p;
   }
-  const char kind = spec[0];
-  const std::string_view digits = spec.substr(1);
+  const char kind = patternText[0];
+  const std::string_view digits = patternText.substr(1);
   if (kind == 'N' || kind == 'n' || kind == 'F' || kind == 'f') {
     const auto d = ParseDigits(digits, 2);
     if (!d) {
@@ -54,7 +54,7 @@ std::optional<NumberPattern> ParseSpec(std::string_view spec, bool isInteger) {
   // Custom pattern of 0 # , .
   p.minIntegerDigits = 0;
   bool afterPoint = false;
-  for (const char c : spec) {
+  for (const char c : patternText) {
     if (c == '0') {
       afterPoint ? ++p.decimals : ++p.minIntegerDigits;
     } else if (c == '#') {
@@ -149,12 +149,12 @@ std::string DefaultText(const FormatArg& arg) {
   return std::get<std::string>(v);
 }
 
-std::optional<std::string> FormatOne(const FormatArg& arg, std::string_view spec) {
-  if (spec.empty() || std::holds_alternative<std::string>(arg.Value())) {
+std::optional<std::string> FormatOne(const FormatArg& arg, std::string_view patternText) {
+  if (patternText.empty() || std::holds_alternative<std::string>(arg.Value())) {
     return DefaultText(arg);
   }
   const bool isInteger = std::holds_alternative<std::int64_t>(arg.Value());
-  const auto pattern = ParseSpec(spec, isInteger);
+  const auto pattern = ParsePattern(patternText, isInteger);
   if (!pattern) {
     return std::nullopt;
   }
@@ -195,7 +195,7 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
     const std::string_view inner = format.substr(i + 1, close - i - 1);
     const std::size_t colon = inner.find(':');
     const std::string_view head = inner.substr(0, colon);
-    const std::string_view spec = colon == std::string_view::npos ? std::string_view{} : inner.substr(colon + 1);
+    const std::string_view patternText = colon == std::string_view::npos ? std::string_view{} : inner.substr(colon + 1);
     const std::size_t comma = head.find(',');
     const std::string_view indexText = head.substr(0, comma);
     const std::string_view alignText = comma == std::string_view::npos ? std::string_view{} : head.substr(comma + 1);
@@ -212,7 +212,7 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
         return std::string(format);
       }
     }
-    auto text = FormatOne(args[index], spec);
+    auto text = FormatOne(args[index], patternText);
     if (!text) {
       return std::string(format);
     }

@@ -1,9 +1,9 @@
 // Composite text formats as the game writes them: "{0}", "{0:00}", "{0:N0}", "{1:F1}", "{0}%".
 //
-// A placeholder is {index[,align][:spec]}; "{{" and "}}" are literal braces. Specs: N<d> (grouped with ","
+// A placeholder is {index[,align][:pattern]}; "{{" and "}}" are literal braces. Patterns: N<d> (grouped with ","
 // and d decimals, default 2), F<d> (d decimals), D<d> (at least d digits), and custom patterns of
 // 0, # , and . ("00", "0.0", "#,##0"). Rounding is half away from zero. A malformed format (an
-// index with no argument, an unclosed brace, an unknown spec) gives the format text back unchanged.
+// index with no argument, an unclosed brace, an unknown pattern) gives the format text back unchanged.
 #pragma once
 
 #include <cstdint>
