@@ -8,6 +8,7 @@
 #include "economy/EconomyScene.h"
 #include "editor/EditorComponents.h"
 #include "editor/SelectCharComponents.h"
+#include "lobby/LobbyScene.h"
 #include "economy/GoldPanel.h"
 #include "economy/RewardAds.h"
 #include "economy/ScreenAd.h"
@@ -51,6 +52,9 @@ ClientScene::ClientScene(UIHost& host, GameServices& services, HttpClient& http,
   }
   RegisterEditorComponents(ComponentRegistry::Instance());
   for (GameSceneWindow& window : SelectCharSceneWindows()) {
+    windows.push_back(std::move(window));
+  }
+  for (GameSceneWindow& window : LobbySceneWindows()) {
     windows.push_back(std::move(window));
   }
   const GameSceneResult result = BuildGameScene(host, services, windows);

@@ -1,12 +1,15 @@
 #include "app/ScriptRunner.h"
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "app/RoomStateNames.h"
 #include "platform/engine/FrameDriver.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/TestApp.h"
 #include "platform/ui/UILabel.h"
@@ -41,8 +44,41 @@ bool ScriptRunner::Wait(double seconds) {
   return true;
 }
 
+namespace {
+
+// A path below the scene root; a segment "Name#N" is the N-th child of that name (list rows all
+// carry their template's name), counting from 1.
+Node* FindScriptPath(Node& root, std::string_view path) {
+  Node* current = &root;
+  while (!path.empty() && current != nullptr) {
+    const std::size_t slash = path.find('/');
+    std::string_view segment = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    int wanted = 1;
+    if (const std::size_t hash = segment.rfind('#'); hash != std::string_view::npos && hash + 1 < segment.size()) {
+      int n = 0;
+      const auto [end, ec] = std::from_chars(segment.data() + hash + 1, segment.data() + segment.size(), n);
+      if (ec == std::errc{} && end == segment.data() + segment.size() && n >= 1) {
+        wanted = n;
+        segment = segment.substr(0, hash);
+      }
+    }
+    Node* next = nullptr;
+    for (const auto& child : current->Children()) {
+      if (child->Name() == segment && --wanted == 0) {
+        next = child.get();
+        break;
+      }
+    }
+    current = next;
+  }
+  return current;
+}
+
+}  // namespace
+
 Node* ScriptRunner::Find(const ScriptTarget& target) const {
-  return target.m_Id >= 0 ? m_App.FindById(target.m_Id) : m_App.Find(target.m_Path);
+  return target.m_Id >= 0 ? m_App.FindById(target.m_Id) : FindScriptPath(m_App.GetScene().Root(), target.m_Path);
 }
 
 ScriptOutcome ScriptRunner::Run(const Script& script) {
