@@ -57,6 +57,8 @@ void Main::VisitRegistry(Visit&& visit) {
   visit(m_RewardAds, &Main::temp_RewardAds);
   visit(m_JewelMoveTrailManager, &Main::temp_JewelMoveTrailManager);
   visit(m_ScreenAd, &Main::temp_ScreenAd);
+  visit(m_DeckListWindow, &Main::temp_DeckListWindow);
+  visit(m_BuyItemWindowSub, &Main::temp_BuyItemWindowSub);
   visit(m_GameServices, &Main::temp_GameServices);
   visit(m_LayoutLoader, &Main::temp_LayoutLoader);
 }

@@ -16,6 +16,8 @@
 
 namespace cv {
 
+class BuyItemWindowSub;
+class DeckListWindow;
 class FileIO;
 class GameTableManager;
 class JewelMoveTrailManager;
@@ -71,6 +73,8 @@ class Main : public Component {
   static inline RewardAds* m_RewardAds = nullptr;
   static inline JewelMoveTrailManager* m_JewelMoveTrailManager = nullptr;
   static inline ScreenAd* m_ScreenAd = nullptr;
+  static inline DeckListWindow* m_DeckListWindow = nullptr;
+  static inline BuyItemWindowSub* m_BuyItemWindowSub = nullptr;
   // Not a game object: the platform (device, notifier, vibrator, audio) the scene runs on.
   static inline GameServices* m_GameServices = nullptr;
   // Not a game object: loads packaged display objects by name (item drawings).
@@ -101,6 +105,8 @@ class Main : public Component {
   RewardAds* temp_RewardAds = nullptr;
   JewelMoveTrailManager* temp_JewelMoveTrailManager = nullptr;
   ScreenAd* temp_ScreenAd = nullptr;
+  DeckListWindow* temp_DeckListWindow = nullptr;
+  BuyItemWindowSub* temp_BuyItemWindowSub = nullptr;
   GameServices* temp_GameServices = nullptr;
   LayoutLoader* temp_LayoutLoader = nullptr;
 

@@ -1,5 +1,7 @@
 #include "editor/SelectCharComponents.h"
 
+#include "editor/BuyItemWindowSub.h"
+#include "editor/DeckListWindow.h"
 #include "editor/EmptySlot.h"
 #include "editor/ItemListSlot.h"
 #include "editor/ItemSubTabSlot.h"
@@ -18,7 +20,9 @@ void RegisterSelectCharComponents(ComponentRegistry& registry) {
 }
 
 std::vector<GameSceneWindow> SelectCharSceneWindows() {
-  return {WindowLayout("SelectCharWindow", &Main::temp_SelectCharWindow)};
+  return {WindowLayout("SelectCharWindow", &Main::temp_SelectCharWindow),
+          WindowLayout("BuyItemWindowSub", &Main::temp_BuyItemWindowSub),
+          WindowLayout("DeckListWindow", &Main::temp_DeckListWindow)};
 }
 
 }  // namespace cv

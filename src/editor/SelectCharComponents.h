@@ -1,5 +1,6 @@
-// How the dress-up window joins the game: its components for layouts, and its window for the game
-// scene (SelectCharWindow.json, publishing m_SelectCharWindow).
+// How the dress-up window joins the game: its components for layouts, and its windows for the game
+// scene (SelectCharWindow.json, BuyItemWindowSub.json and DeckListWindow.json, publishing
+// m_SelectCharWindow, m_BuyItemWindowSub and m_DeckListWindow).
 #pragma once
 
 #include <vector>

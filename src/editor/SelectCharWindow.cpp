@@ -90,9 +90,11 @@ void SelectCharWindow::OnInitGUI() {
   for (const auto& [id, handler] :
        {std::pair{kHelpId, "ClickHelpBtn"}, std::pair{kTalkId, "ClickTalkBtn"},
         std::pair{kLeftTabId, "ClickItemLeftTab"}, std::pair{kRightTabId, "ClickItemRightTab"},
-        std::pair{kHomeId, "ClickHomeBtn"}}) {
+        std::pair{kHomeId, "ClickHomeBtn"}, std::pair{kSaveId, "ClickSaveBtn"},
+        std::pair{kResetId, "ClickResetBtn"}}) {
     WidgetIDManager::SetButtonEvent(id, GetNode(), handler);
   }
+  InitBuyAndTries();
 }
 
 void SelectCharWindow::OpenWindow() {
@@ -549,6 +551,9 @@ const HandlerTable<SelectCharWindow>& SelectCharWindow::Handlers() {
       {"ClickHomeBtn", &SelectCharWindow::ClickHomeBtn},
       {"ClickHelpBtn", &SelectCharWindow::ClickHelpBtn},
       {"ClickTalkBtn", &SelectCharWindow::ClickTalkBtn},
+      {"ClickRandomCostumeBtn", &SelectCharWindow::ClickRandomCostumeBtn},
+      {"ClickResetBtn", &SelectCharWindow::ClickResetBtn},
+      {"ClickSaveBtn", &SelectCharWindow::ClickSaveBtn},
   };
   return handlers;
 }

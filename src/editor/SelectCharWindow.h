@@ -18,12 +18,14 @@
 #include "editor/ItemSubTabSlot.h"
 #include "editor/ItemTabSlot.h"
 #include "editor/RoomType.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/ComponentRegistry.h"
 
 namespace cv {
 
 class CharSlot;
 class IconAdsTry;
+class Random;
 class LayoutBinder;
 class UILabel;
 class UIScrollView;
@@ -42,12 +44,14 @@ class SelectCharWindow : public WindowBase {
   static constexpr int kItemGridId = 711;
   static constexpr int kItemTemplateId = 712;
   static constexpr int kCharSlotId = 713;
+  static constexpr int kSaveId = 721;
   static constexpr int kJobLabelId = 731;
   static constexpr int kHelpId = 732;
   static constexpr int kClockLabelId = 734;
   static constexpr int kColorListId = 741;
   static constexpr int kColorGridId = 742;
   static constexpr int kColorTemplateId = 743;
+  static constexpr int kResetId = 760;
   static constexpr int kTalkRootId = 761;
   static constexpr int kTalkId = 762;
   static constexpr int kLeftTabId = 769;
@@ -77,6 +81,8 @@ class SelectCharWindow : public WindowBase {
   static constexpr int kBuyItemText = 109;
   static constexpr int kJobDoneText = 115;
   static constexpr int kBuyItemAdsText = 127;
+  static constexpr int kDeckFullText = 103;
+  static constexpr int kDeckSavedText = 104;
 
   static constexpr std::string_view kTalkText = "Text";
 
@@ -173,6 +179,31 @@ class SelectCharWindow : public WindowBase {
   void UpdateAdsTry();
   void HideTalkBox();
 
+  // Buying (SelectCharBuyItem.cpp): "buyitem" for m_pBuyItemTable, `ads` 1 after an advertisement.
+  Routine REQ_buyitem(int ads);
+  // "1": each record's item owned, the jewels (priced) or 200 flying jewels (advertised), its entry
+  // redrawn, the points and the purchase feedback. "0": an empty message box. Returns the code.
+  std::string RES_buyitem(const std::string& code, const std::string& payload);
+
+  // The three conveniences that spend a free try, or offer an advertisement for three more
+  // (SelectCharTries.cpp).
+  void ClickRandomCostumeBtn();
+  void ClickResetBtn();
+  void ClickSaveBtn();
+  // The shuffle's comparison: 1 when a's key is smaller, -1 when larger, 0 when equal.
+  static int RandSort(const ItemTable& a, const ItemTable& b);
+  // A random costume of owned items, built on the current one (slots kept by their category rule).
+  std::vector<int> MakeRandomCostume(Random& random) const;
+  // Saved costumes allowed: 40, and 10 more per purchase of the capacity offer (shop row 7).
+  static int DeckCapacity();
+  // Reports the six try counters as they are when the transport is free.
+  static Routine REQ_updateadstry();
+  static std::string RES_updateadstry(const std::string& code, const std::string& payload);
+  // "savecostume" with the current costume string.
+  Routine REQ_savecostume();
+  // "1": each record appended to the saved costumes, toast 104. "0": an empty message box.
+  static std::string RES_savecostume(const std::string& code, const std::string& payload);
+
   void ClickItemLeftTab();
   void ClickItemRightTab();
   void ClickHomeBtn();
@@ -191,6 +222,10 @@ class SelectCharWindow : public WindowBase {
   void OnInitGUI() override;
 
  private:
+  // The answers, advertisement payouts and message-box actions of buying and the try counters.
+  void InitBuyAndTries();
+  // One try of a counter spent: badges redrawn, counters reported.
+  void SpendTry(int& counter);
   void UpdateItemTabList_R();
   void UpdateColorTabList();
   void ApplyBGTabAlpha();

@@ -1,0 +1,252 @@
+// The dress-up window's three conveniences (random costume, reset, save), each paid with a free try
+// or, when the tries are gone, offered for an advertisement that grants three more; the counters go
+// to the server after every change. Also the "savecostume" exchange and the wiring of purchases.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/BilingualText.h"
+#include "core/ErrorList.h"
+#include "core/GameServices.h"
+#include "core/Main.h"
+#include "core/MessageBoxManager.h"
+#include "core/MessageTextManager.h"
+#include "core/UserData.h"
+#include "data/GameTableManager.h"
+#include "economy/RewardAds.h"
+#include "editor/SelectCharWindow.h"
+#include "net/AnswerPayload.h"
+#include "net/PHPServerLayer.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+
+namespace cv {
+namespace {
+
+constexpr BilingualText kUnreachableText{"서버와 연결할수 없습니다.", "Unable to connect to the server."};
+
+// Partner slots take the match of the item in their source slot.
+constexpr std::pair<std::size_t, std::size_t> kPairedSlots[] = {{2, 3}, {4, 5}, {6, 7}, {20, 21}};
+constexpr int kSortKeyEnd = 10'000;
+constexpr int kChanceEnd = 100;
+constexpr int kKeepCurrent = -1;
+
+constexpr int kBaseDeckCapacity = 40;
+constexpr int kDeckCapacityPerPurchase = 10;
+constexpr std::size_t kDeckCapacityShopRow = 7;
+
+void Toast(std::string text) {
+  if (Main::m_MessageTextManager != nullptr) {
+    Main::m_MessageTextManager->AddMessage(std::move(text));
+  }
+}
+
+void EmptyMessage() {
+  if (Main::m_MessageBoxManager != nullptr) {
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "", -1);
+  }
+}
+
+// With tries gone: a rewarded advertisement for more, when one is ready (else the "not ready" toast).
+void OfferAdsTry(AdsType type) {
+  if (Main::m_RewardAds != nullptr && Main::m_RewardAds->ShowAdsAble()) {
+    Main::m_RewardAds->ShowRewardAds(type);
+  }
+}
+
+RequestDictionary AdsTryRequest() {
+  const UserData& user = *Main::m_UserData;
+  return {{"select", "updateadstry"},
+          {"UserID", user.m_ID},
+          {"RandomLeftCnt", std::to_string(user.m_RandomLeftCnt)},
+          {"SaveLeftCnt", std::to_string(user.m_SaveLeftCnt)},
+          {"ResetLeftCnt", std::to_string(user.m_ResetLeftCnt)},
+          {"RandomAdsShowCnt", std::to_string(user.m_RandomAdsShowCnt)},
+          {"SaveAdsShowCnt", std::to_string(user.m_SaveAdsShowCnt)},
+          {"ResetAdsShowCnt", std::to_string(user.m_ResetAdsShowCnt)}};
+}
+
+}  // namespace
+
+void SelectCharWindow::InitBuyAndTries() {
+  if (PHPServerLayer* server = Main::m_PHPServerLayer) {
+    server->SetResponse("buyitem", [this](const std::string& code, const std::string& payload) {
+      return RES_buyitem(code, payload);
+    });
+    server->SetResponse("updateadstry", &RES_updateadstry);
+    server->SetResponse("savecostume", &RES_savecostume);
+  } else {
+    Log::Error(GetNode().Path() + ": no transport; purchases, saves and try counters cannot be sent");
+  }
+  if (RewardAds* ads = Main::m_RewardAds) {
+    ads->SetPayout(AdsType::BuyItem, [this] { StartRoutine(REQ_buyitem(1)); });
+    for (const AdsType type : {AdsType::RandomAdsTry, AdsType::SaveAdsTry, AdsType::ResetAdsTry}) {
+      ads->SetPayout(type, [this, type] {
+        RewardAds::AddAdsTry(*Main::m_UserData, type);
+        UpdateAdsTry();
+        StartRoutine(REQ_updateadstry());
+      });
+    }
+  }
+  if (MessageBoxManager* boxes = Main::m_MessageBoxManager) {
+    boxes->SetYesAction(GameMessageType::BuyItem, [this] { StartRoutine(REQ_buyitem(0)); });
+    boxes->SetYesAction(GameMessageType::BuyItemAds, [] {
+      if (Main::m_RewardAds != nullptr) {
+        Main::m_RewardAds->ShowRewardAds(AdsType::BuyItem);
+      }
+    });
+    boxes->SetYesAction(GameMessageType::SaveDeck, [this] { StartRoutine(REQ_savecostume()); });
+  }
+}
+
+void SelectCharWindow::SpendTry(int& counter) {
+  --counter;
+  UpdateAdsTry();
+  StartRoutine(REQ_updateadstry());
+}
+
+int SelectCharWindow::RandSort(const ItemTable& a, const ItemTable& b) {
+  return a.m_SortRand < b.m_SortRand ? 1 : a.m_SortRand > b.m_SortRand ? -1 : 0;
+}
+
+std::vector<int> SelectCharWindow::MakeRandomCostume(Random& random) const {
+  GameTableManager& tables = *Main::m_GameTableManager;
+  std::vector<const ItemTable*> pool;
+  for (const auto& item : tables.m_ITM) {
+    if (item != nullptr && item->m_isBuy >= 1) {
+      item->m_SortRand = random.Range(0, kSortKeyEnd);
+      pool.push_back(item.get());
+    }
+  }
+  std::sort(pool.begin(), pool.end(),
+            [](const ItemTable* a, const ItemTable* b) { return RandSort(*a, *b) < 0; });
+
+  std::vector<int> costume(kCostumeSlotCount, kEmptySlot);
+  for (std::size_t slot = 0; slot < kCostumeSlotCount && slot < tables.m_CAT.size(); ++slot) {
+    const int show = tables.m_CAT[slot] != nullptr ? tables.m_CAT[slot]->m_RandomRandomShow : 0;
+    if (show == kKeepCurrent) {
+      costume[slot] = slot < m_CurDeckInfo.m_CostumeIndex.size() ? m_CurDeckInfo.m_CostumeIndex[slot] : kEmptySlot;
+      continue;
+    }
+    if (show >= 1 && random.Range(0, kChanceEnd) > show) {
+      continue;
+    }
+    const auto first = std::find_if(pool.begin(), pool.end(), [slot](const ItemTable* item) {
+      return item->Category == static_cast<int>(slot);
+    });
+    costume[slot] = first != pool.end() ? (*first)->index : kEmptySlot;
+  }
+  for (const auto& [source, partner] : kPairedSlots) {
+    const ItemTable* worn = tables.Find_ITM_Table(costume[source]);
+    costume[partner] = costume[source] != kEmptySlot && worn != nullptr ? worn->m_MatchItemIndex : kEmptySlot;
+  }
+  return costume;
+}
+
+void SelectCharWindow::ClickRandomCostumeBtn() {
+  UserData* user = Main::m_UserData;
+  if (user == nullptr || Main::m_GameTableManager == nullptr) {
+    return;
+  }
+  if (Main::m_GameServices != nullptr && !Main::m_GameServices->device.IsNetworkReachable()) {
+    Toast(std::string(kUnreachableText.For(user->m_SelectedLanguageIndex)));
+    return;
+  }
+  if (user->m_RandomLeftCnt <= 0) {
+    OfferAdsTry(AdsType::RandomAdsTry);
+    return;
+  }
+  SetChar(MakeRandomCostume(GetScene()->GetRandom()));
+  SpendTry(user->m_RandomLeftCnt);
+}
+
+void SelectCharWindow::ClickResetBtn() {
+  UserData* user = Main::m_UserData;
+  if (user == nullptr) {
+    return;
+  }
+  if (user->m_ResetLeftCnt <= 0) {
+    OfferAdsTry(AdsType::ResetAdsTry);
+    return;
+  }
+  ResetCostume();
+  SpendTry(user->m_ResetLeftCnt);
+}
+
+int SelectCharWindow::DeckCapacity() {
+  const GameTableManager* tables = Main::m_GameTableManager;
+  const int bought = tables != nullptr && tables->m_SHT.size() > kDeckCapacityShopRow &&
+                             tables->m_SHT[kDeckCapacityShopRow] != nullptr
+                         ? tables->m_SHT[kDeckCapacityShopRow]->m_BuyCnt
+                         : 0;
+  return kBaseDeckCapacity + kDeckCapacityPerPurchase * bought;
+}
+
+void SelectCharWindow::ClickSaveBtn() {
+  UserData* user = Main::m_UserData;
+  if (user == nullptr) {
+    return;
+  }
+  if (user->m_SaveLeftCnt <= 0) {
+    OfferAdsTry(AdsType::SaveAdsTry);
+    return;
+  }
+  if (static_cast<int>(user->m_DeckList.size()) >= DeckCapacity()) {
+    Toast(ErrorList::GetErrorText(kDeckFullText));
+    return;
+  }
+  StartRoutine(REQ_savecostume());
+  SpendTry(user->m_SaveLeftCnt);
+}
+
+Routine SelectCharWindow::REQ_updateadstry() {
+  if (Main::m_PHPServerLayer == nullptr || Main::m_UserData == nullptr) {
+    Log::Error("updateadstry: no transport");
+    co_return;
+  }
+  co_await Main::m_PHPServerLayer->SendRequest(&AdsTryRequest);
+}
+
+std::string SelectCharWindow::RES_updateadstry(const std::string& code, const std::string&) {
+  if (code == "0") {
+    EmptyMessage();
+  }
+  return code;
+}
+
+Routine SelectCharWindow::REQ_savecostume() {
+  if (Main::m_PHPServerLayer == nullptr || Main::m_UserData == nullptr) {
+    Log::Error("savecostume: no transport");
+    co_return;
+  }
+  // The costume as it is when the request is built, after any change made while waiting.
+  RequestBuilder build = [this] {
+    return RequestDictionary{
+        {"select", "savecostume"}, {"UserID", Main::m_UserData->m_ID}, {"CostumeIndex", GetCurDeckString()}};
+  };
+  co_await Main::m_PHPServerLayer->SendRequest(std::move(build));
+}
+
+std::string SelectCharWindow::RES_savecostume(const std::string& code, const std::string& payload) {
+  if (code == "0") {
+    EmptyMessage();
+    return code;
+  }
+  if (code != "1" || Main::m_UserData == nullptr) {
+    return code;
+  }
+  for (const AnswerRecord& record : SplitPayload(payload)) {
+    auto deck = std::make_shared<DeckInfo>();
+    if (record.size() < 3 || !ParseAnswerInt(record[1], deck->m_id)) {
+      Log::Warn("savecostume answer: a record without an id and a costume string; skipped");
+      continue;
+    }
+    UserData::DotSplit(deck->m_CostumeIndex, record[2]);
+    Main::m_UserData->m_DeckList.push_back(std::move(deck));
+    Toast(ErrorList::GetErrorText(kDeckSavedText));
+  }
+  return code;
+}
+
+}  // namespace cv
