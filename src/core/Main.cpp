@@ -22,7 +22,6 @@
 namespace cv {
 namespace {
 
-constexpr BilingualText kUnreachableText{"서버와 연결할수 없습니다.", "Unable to connect to the server."};
 constexpr BilingualText kContestNotificationText{"심사가 준비되었어요!", "The contest screening is ready!"};
 constexpr std::string_view kJobCompleteSuffix = " Complete!";
 

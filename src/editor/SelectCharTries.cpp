@@ -24,8 +24,6 @@
 namespace cv {
 namespace {
 
-constexpr BilingualText kUnreachableText{"서버와 연결할수 없습니다.", "Unable to connect to the server."};
-
 // Partner slots take the match of the item in their source slot.
 constexpr std::pair<std::size_t, std::size_t> kPairedSlots[] = {{2, 3}, {4, 5}, {6, 7}, {20, 21}};
 constexpr int kSortKeyEnd = 10'000;

@@ -91,7 +91,7 @@ void SelectCharWindow::OnInitGUI() {
        {std::pair{kHelpId, "ClickHelpBtn"}, std::pair{kTalkId, "ClickTalkBtn"},
         std::pair{kLeftTabId, "ClickItemLeftTab"}, std::pair{kRightTabId, "ClickItemRightTab"},
         std::pair{kHomeId, "ClickHomeBtn"}, std::pair{kSaveId, "ClickSaveBtn"},
-        std::pair{kResetId, "ClickResetBtn"}}) {
+        std::pair{kResetId, "ClickResetBtn"}, std::pair{kShowAdsId, "ClickShowAdsBtn"}}) {
     WidgetIDManager::SetButtonEvent(id, GetNode(), handler);
   }
   InitBuyAndTries();
@@ -463,6 +463,12 @@ void SelectCharWindow::ClickHelpBtn() {
   }
 }
 
+void SelectCharWindow::ClickShowAdsBtn() {
+  if (Main::m_MessageBoxManager != nullptr) {
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::ShowRewardAds, ErrorList::GetErrorText(kShowAdsTextId), -1);
+  }
+}
+
 void SelectCharWindow::ClickTalkBtn() {
   if (m_isShowTalkBox) {
     HideTalkBox();
@@ -554,6 +560,7 @@ const HandlerTable<SelectCharWindow>& SelectCharWindow::Handlers() {
       {"ClickRandomCostumeBtn", &SelectCharWindow::ClickRandomCostumeBtn},
       {"ClickResetBtn", &SelectCharWindow::ClickResetBtn},
       {"ClickSaveBtn", &SelectCharWindow::ClickSaveBtn},
+      {"ClickShowAdsBtn", &SelectCharWindow::ClickShowAdsBtn},
   };
   return handlers;
 }

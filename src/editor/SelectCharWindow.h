@@ -45,6 +45,8 @@ class SelectCharWindow : public WindowBase {
   static constexpr int kItemTemplateId = 712;
   static constexpr int kCharSlotId = 713;
   static constexpr int kSaveId = 721;
+  static constexpr int kShowAdsId = 727;
+  static constexpr int kShowAdsTextId = 125;
   static constexpr int kJobLabelId = 731;
   static constexpr int kHelpId = 732;
   static constexpr int kClockLabelId = 734;
@@ -208,6 +210,8 @@ class SelectCharWindow : public WindowBase {
   void ClickItemRightTab();
   void ClickHomeBtn();
   void ClickHelpBtn();
+  // Offers the lobby's advertisement reward from the dress-up room.
+  void ClickShowAdsBtn();
   void ClickTalkBtn();
 
   // The vibration of a touched list entry, when the option is on.

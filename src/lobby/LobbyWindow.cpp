@@ -11,6 +11,7 @@
 #include "core/UserData.h"
 #include "economy/JewelMoveTrailManager.h"
 #include "economy/RewardAds.h"
+#include "editor/DeckListWindow.h"
 #include "editor/SelectCharWindow.h"
 #include "net/AnswerPayload.h"
 #include "net/PHPServerLayer.h"
@@ -29,6 +30,7 @@ constexpr NamedText kTexts[] = {
     {"ContestLabel", {"콘테스트 출품", "Contest entry"}},
     {"BattleLabel", {"라이브 배틀", "Live battle"}},
     {"AdsLabel", {"무료 보석", "Free jewels"}},
+    {"DeckLabel", {"내 코디", "My looks"}},
 };
 
 void Toast(int errorText) {
@@ -74,6 +76,7 @@ const HandlerTable<LobbyWindow>& LobbyWindow::Handlers() {
       {"ClickEvaluationBtn", &LobbyWindow::ClickEvaluationBtn},
       {"ClickOptionBtn", &LobbyWindow::ClickOptionBtn},
       {"ClickAdsRuby", &LobbyWindow::ClickAdsRuby},
+      {"ClickDeckBtn", &LobbyWindow::ClickDeckBtn},
   };
   return table;
 }
@@ -111,6 +114,10 @@ void LobbyWindow::OnInitGUI() {
         m_OpenEvaluation(true);
       }
     });
+  }
+  if (DeckListWindow* decks = Main::m_DeckListWindow) {
+    // A saved costume, once loaded, is dressed in the free-dressing room.
+    decks->m_EnterAvatarRoom = [this] { ClickAvatarSub(); };
   }
   if (MessageBoxManager* boxes = Main::m_MessageBoxManager) {
     // The dress-up room's advertisement offer is a box of this kind; its reward is the lobby's.
@@ -235,6 +242,12 @@ void LobbyWindow::ClickOptionBtn() {
 void LobbyWindow::ClickAdsRuby() {
   if (RewardAdsReady()) {
     cv::ShowRewardAds(AdsType::LobbyReward);
+  }
+}
+
+void LobbyWindow::ClickDeckBtn() {
+  if (Main::m_DeckListWindow != nullptr) {
+    Main::m_DeckListWindow->OpenWindow();
   }
 }
 

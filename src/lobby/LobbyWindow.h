@@ -66,6 +66,8 @@ class LobbyWindow : public WindowBase {
   void ClickEvaluationBtn();
   void ClickOptionBtn();
   void ClickAdsRuby();
+  // Opens the saved costumes.
+  void ClickDeckBtn();
 
   // The dress-up room in free dressing, with the costume it holds (after a saved costume is loaded).
   void ClickAvatarSub();

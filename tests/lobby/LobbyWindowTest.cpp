@@ -16,6 +16,8 @@
 #include "economy/GoldPanel.h"
 #include "economy/RewardAds.h"
 #include "editor/Costume.h"
+#include "editor/DeckListWindow.h"
+#include "editor/SelectCharWindow.h"
 #include "platform/engine/Format.h"
 #include "platform/json/FlatJsonReader.h"
 #include "platform/ui/UILabel.h"
@@ -363,6 +365,26 @@ TEST_F(Lobby, TheDressUpRoomsAdvertisementBoxPaysTheLobbyReward) {
   ASSERT_TRUE(app.StepUntilSent(sentBefore + 1, 1.0));
   app.StepFrames(2);
   EXPECT_EQ(user->m_LobbyShowAdsCnt, 1);
+}
+
+TEST_F(Lobby, TheSavedCostumesButtonOpensTheListAndALoadedCostumeIsDressedInTheAvatarRoom) {
+  ASSERT_TRUE(app.Click(kButtons + "Deck"));
+  app.StepSeconds(0.6);
+  ASSERT_NE(Main::m_DeckListWindow, nullptr);
+  EXPECT_TRUE(Main::m_DeckListWindow->m_isVisible);
+  ASSERT_TRUE(Main::m_DeckListWindow->m_EnterAvatarRoom);
+  Main::m_DeckListWindow->m_EnterAvatarRoom();
+  app.StepSeconds(1.0);
+  EXPECT_EQ(app.State(), GAMEROOMSTATE::SELECTCHAR);
+  EXPECT_EQ(app.Room().m_RoomType, RoomType::Avatar);
+}
+
+TEST_F(Lobby, TheDressUpRoomsAdvertisementButtonOffersTheLobbyReward) {
+  ASSERT_TRUE(app.Click(kButtons + "Avatar"));
+  app.StepSeconds(2.5);  // the loading overlay has gone
+  ASSERT_TRUE(app.Click(SelectCharWindow::kShowAdsId));
+  app.StepFrames(2);
+  EXPECT_TRUE(BoxShows(GameMessageType::ShowRewardAds, Text(125)));
 }
 
 }  // namespace
