@@ -67,6 +67,7 @@ void Main::Reset() {
   m_ServerTime = 0.0;
   m_LastCheckTime = 0.0;
   m_MissionReport = nullptr;
+  m_AddMissionCnt = nullptr;
   WidgetIDManager::Reset();
   Vibration1::Init(nullptr);
 }

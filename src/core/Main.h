@@ -83,6 +83,9 @@ class Main : public Component {
   // The daily missions' progress report, made on pause once the tables are loaded, with the table
   // position -1 and the count 0. Set by the missions feature; nothing is reported while unset.
   static inline std::function<void(int position, int count)> m_MissionReport;
+  // Advances the daily mission at a table position (AddMissionCnt). Set by the missions feature;
+  // the actions that count call AddMissionCnt (core/DayMissionCounter.h) whether or not it is set.
+  static inline std::function<void(int position, int count)> m_AddMissionCnt;
 
   // Scene-set references, copied into the registry at start-up (temp_X to m_X).
   UICamera* temp_UICamera = nullptr;

@@ -1,5 +1,6 @@
 #include "editor/ItemListSlot.h"
 
+#include "core/DayMissionCounter.h"
 #include "core/Main.h"
 #include "data/CategoryTable.h"
 #include "data/ItemTable.h"
@@ -86,6 +87,7 @@ void ItemListSlot::ClickBtn() {
     window->m_LastClickItemSlot2 = this;
   }
   UpdateSelf();
+  AddMissionCnt(kMissionItemTouched, 1);
   if (Main::m_ScreenAd != nullptr) {
     Main::m_ScreenAd->ShowInitAds(SelectCharWindow::kItemClickAdsWeight);
   }

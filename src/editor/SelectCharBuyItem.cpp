@@ -2,6 +2,7 @@
 // player confirmed the jewel price or watched the advertisement (ClickItem makes the offers).
 #include <vector>
 
+#include "core/DayMissionCounter.h"
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
 #include "core/UserData.h"
@@ -62,6 +63,9 @@ std::string SelectCharWindow::RES_buyitem(const std::string& code, const std::st
     if (item->m_BuyType == kAdsBuyType && Main::m_JewelMoveTrailManager != nullptr) {
       const Vec2 start = m_LastClickItemSlot2 != nullptr ? m_LastClickItemSlot2->GetNode().WorldPosition() : Vec2{};
       Main::m_JewelMoveTrailManager->ShowJewel(kAdsUnlockJewels, start);
+    }
+    if (item->m_BuyType == kAdsBuyType) {
+      AddMissionCnt(kMissionAdsItemUnlock, 1);
     }
     std::int64_t jewels = 0;
     if (item->m_BuyType == kJewelBuyType && record.size() > 1 && ParseAnswerInt64(record[1], jewels)) {

@@ -8,6 +8,7 @@
 #include "core/BilingualText.h"
 #include "core/ErrorList.h"
 #include "core/GameServices.h"
+#include "core/DayMissionCounter.h"
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
 #include "core/MessageTextManager.h"
@@ -243,6 +244,7 @@ std::string SelectCharWindow::RES_savecostume(const std::string& code, const std
     UserData::DotSplit(deck->m_CostumeIndex, record[2]);
     Main::m_UserData->m_DeckList.push_back(std::move(deck));
     Toast(ErrorList::GetErrorText(kDeckSavedText));
+    AddMissionCnt(kMissionCostumeSaved, 1);
   }
   return code;
 }

@@ -10,6 +10,7 @@
 #include "../server/ServerHarness.h"
 #include "core/ErrorList.h"
 #include "core/GameRoomState.h"
+#include "core/DayMissionCounter.h"
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
 #include "core/Stage.h"
@@ -195,6 +196,32 @@ TEST_F(BuyAndDeckSession, AnAdvertisementUnlockAddsTwoHundredThroughTheJewelFlig
   EXPECT_EQ(item->m_isBuy, 1);
   EXPECT_EQ(User().m_HaveJewel, before + 200);
   EXPECT_EQ(ServerJewels(), before + 200);
+}
+
+TEST_F(BuyAndDeckSession, TouchesUnlocksAndSavesAdvanceTheirDailyMissions) {
+  std::vector<int> counted;
+  Main::m_AddMissionCnt = [&counted](int position, int count) {
+    EXPECT_EQ(count, 1);
+    counted.push_back(position);
+  };
+  ItemTable* item = FirstItem([](const ItemTable& i) { return i.m_BuyType == 4 && i.m_isBuy == 0; });
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(ads.Fill(AdFormat::Rewarded));
+  ASSERT_TRUE(Touch(*item));
+  app->StepFrames(2);
+  ASSERT_TRUE(app->Click(MessageBoxManager::kYesId));
+  app->StepFrames(2);
+  ASSERT_TRUE(ads.Complete());
+  ads.Close();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(counted, (std::vector<int>{kMissionItemTouched, kMissionAdsItemUnlock}));
+
+  counted.clear();
+  app->StepSeconds(3.0);  // the jewels land and the boxes have gone
+  User().m_SaveLeftCnt = 1;
+  ASSERT_TRUE(app->Click(SelectCharWindow::kSaveId));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(counted, (std::vector<int>{kMissionCostumeSaved}));
 }
 
 TEST_F(BuyAndDeckSession, TheRandomCostumeUsesOwnedItemsAndTheCategoryRules) {
