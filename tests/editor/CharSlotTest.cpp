@@ -31,8 +31,8 @@ class CharSlotTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterEditorComponents(ComponentRegistry::Instance());
-    auto& items = ShippedTables().m_ITM;
-    if (ShippedTables().Find_ITM_Table(kUndrawableItem) == nullptr) {
+    auto& items = EditorShippedTables().m_ITM;
+    if (EditorShippedTables().Find_ITM_Table(kUndrawableItem) == nullptr) {
       auto item = std::make_unique<ItemTable>();
       item->index = kUndrawableItem;
       item->Category = 2;
@@ -42,7 +42,7 @@ class CharSlotTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    Main::m_GameTableManager = &ShippedTables();
+    Main::m_GameTableManager = &EditorShippedTables();
     Main::m_LayoutLoader = &app.Host().Loader();
     ASSERT_NE(app.Load("test_char_slot"), nullptr);
     slot = app.RootNode().GetComponentInChildren<CharSlot>();

@@ -62,7 +62,7 @@ TEST(CostumeString, ParsingKeepsThePiecesItGets) {
 }
 
 TEST(CostumeDefaults, ApplyFillsEmptySlotsAndKeepsTheRest) {
-  const GameTableManager& tables = ShippedTables();
+  const GameTableManager& tables = EditorShippedTables();
   const std::vector<int> defaults = DefaultCostume();
   ASSERT_EQ(defaults.size(), 33u);
   ASSERT_EQ(defaults[6], -1) << "slot 6 (coat) has no default";
@@ -139,7 +139,7 @@ TEST_F(CurCostumeFile, LoadCases) {
     }
     DeckInfo deck;
     deck.m_CostumeIndex = Iota(900, 33);
-    EXPECT_EQ(LoadCurCostumeState(files, ShippedTables(), deck), c.result);
+    EXPECT_EQ(LoadCurCostumeState(files, EditorShippedTables(), deck), c.result);
     EXPECT_EQ(deck.m_CostumeIndex, c.costume);
   }
 }

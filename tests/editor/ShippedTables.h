@@ -9,7 +9,7 @@
 
 namespace cv::test {
 
-inline GameTableManager& ShippedTables() {
+inline GameTableManager& EditorShippedTables() {
   static GameTableManager tables = [] {
     GameTableManager loaded(
         ContentFolderTextSource(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "content"));
@@ -24,7 +24,7 @@ inline GameTableManager& ShippedTables() {
 // The category default of every slot, as the tables say.
 inline std::vector<int> DefaultCostume() {
   std::vector<int> slots;
-  for (const auto& row : ShippedTables().m_CAT) {
+  for (const auto& row : EditorShippedTables().m_CAT) {
     slots.push_back(row->m_DefaultItemIndex);
   }
   return slots;
