@@ -3,6 +3,7 @@
 # configuration and database in a temporary folder, a corvinelle-server on a free loopback port, and
 #   fail MESSAGE       prints the message and the logs, and exits 1
 #   run_client SCRIPT  the headless client through SCRIPT on the shared data folder; fails unless it exits 0
+#   client_status SCRIPT  the same, returning the client's exit status instead
 #   admin ARGS...      corvinelle-server admin on the server's database
 # The caller sets client, server, root (the source root) and name (a word for the folder and the build
 # id) before sourcing; work and port are set here, and the server is stopped at exit.
@@ -55,11 +56,18 @@ for attempt in $(seq 1 20); do
 done
 [ -n "$port" ] || fail "the server did not start"
 
-run_client() {
+# The headless client through a script; prints nothing, returns the client's exit status.
+client_status() {
   local status=0
   timeout 90 "$client" --headless --config "$work/config.json" --server "http://127.0.0.1:$port/" \
     --data "$work/data" --content "$root/content" --screenshots "$work/shots" --script "$1" \
     >"$work/client.out" 2>"$work/client.err" || status=$?
+  return "$status"
+}
+
+run_client() {
+  local status=0
+  client_status "$1" || status=$?
   [ "$status" -eq 0 ] || fail "$(basename "$1") exited with $status"
 }
 
