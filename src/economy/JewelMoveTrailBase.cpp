@@ -1,5 +1,6 @@
 #include "economy/JewelMoveTrailBase.h"
 
+#include "core/OptionalWidgets.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/LayoutBinder.h"
@@ -18,12 +19,6 @@ void SetPanelAlpha(UIPanel* panel, float alpha) {
 void SetScale(UIPanel* panel, float scale) {
   if (panel != nullptr) {
     panel->GetNode().localScale = {scale, scale, 1.0f};
-  }
-}
-
-void SetShown(Node* node, bool shown) {
-  if (node != nullptr) {
-    node->SetActive(shown);
   }
 }
 

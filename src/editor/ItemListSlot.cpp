@@ -1,5 +1,6 @@
 #include "editor/ItemListSlot.h"
 
+#include "core/OptionalWidgets.h"
 #include "core/DayMissionCounter.h"
 #include "core/Main.h"
 #include "data/CategoryTable.h"
@@ -12,21 +13,6 @@
 #include "platform/ui/UISprite.h"
 
 namespace cv {
-namespace {
-
-void SetShown(Node* node, bool shown) {
-  if (node != nullptr) {
-    node->SetActive(shown);
-  }
-}
-
-void SetText(UILabel* label, std::string text) {
-  if (label != nullptr) {
-    label->SetText(std::move(text));
-  }
-}
-
-}  // namespace
 
 void ItemListSlot::SetData(ItemTable& item) {
   m_pITM = &item;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/OptionalWidgets.h"
 #include "core/CountdownText.h"
 #include "core/ErrorList.h"
 #include "core/FileIO.h"
@@ -35,18 +36,6 @@
 
 namespace cv {
 namespace {
-
-void SetShown(Node* node, bool shown) {
-  if (node != nullptr) {
-    node->SetActive(shown);
-  }
-}
-
-void SetText(UILabel* label, std::string text) {
-  if (label != nullptr) {
-    label->SetText(std::move(text));
-  }
-}
 
 void OfferInterstitial(int weight) {
   if (Main::m_ScreenAd != nullptr) {
