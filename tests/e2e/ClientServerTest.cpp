@@ -31,10 +31,7 @@ class ClientServer : public testing::TestWithParam<Backend> {
 
   // The client's scene, its transport posting to the server's endpoint.
   void StartClient() {
-    http = std::make_unique<InProcessHttpClient>([this](const HttpSentRequest& request) {
-      const EndpointReply reply = server->Server().Handle(request.m_Body, "127.0.0.1");
-      return HttpReply{reply.m_Status, reply.m_Body, {}};
-    });
+    http = server->ClientHttp();
     BuildInfo build;
     build.m_CompanyName = "Corvinelle Games";
     build.m_ProductName = "Corvinelle";

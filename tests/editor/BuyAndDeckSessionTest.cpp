@@ -43,10 +43,7 @@ class BuyAndDeckSession : public testing::Test {
  protected:
   void SetUp() override {
     server = std::make_unique<ServerHarness>(Backend::Sqlite);
-    http = std::make_unique<InProcessHttpClient>([this](const HttpSentRequest& request) {
-      const EndpointReply reply = server->Server().Handle(request.m_Body, "127.0.0.1");
-      return HttpReply{reply.m_Status, reply.m_Body, {}};
-    });
+    http = server->ClientHttp();
     BuildInfo build;
     build.m_CompanyName = "Corvinelle Games";
     build.m_ProductName = "Corvinelle";

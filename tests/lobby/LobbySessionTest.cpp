@@ -28,10 +28,7 @@ class LobbySession : public testing::TestWithParam<Backend> {
       CV_SKIP_WITHOUT_POSTGRES();
     }
     server = std::make_unique<ServerHarness>(GetParam());
-    http = std::make_unique<InProcessHttpClient>([this](const HttpSentRequest& request) {
-      const EndpointReply reply = server->Server().Handle(request.m_Body, "127.0.0.1");
-      return HttpReply{reply.m_Status, reply.m_Body, {}};
-    });
+    http = server->ClientHttp();
   }
 
   // A run of the client on the same device, with the local files it finds at start; true once the

@@ -15,6 +15,7 @@
 #include "data/GameTableManager.h"
 #include "platform/crypto/FormEncoding.h"
 #include "platform/crypto/Hex.h"
+#include "platform/http/InProcessHttpClient.h"
 #include "platform/json/FlatJsonWriter.h"
 #include "server/Endpoint.h"
 #include "server/storage/PostgresStorage.h"
@@ -100,6 +101,14 @@ class ServerHarness {
 
   Storage& Db() { return *m_storage; }
   Endpoint& Server() { return *m_endpoint; }
+
+  // A client transport that hands every request to this endpoint in the same process.
+  std::unique_ptr<InProcessHttpClient> ClientHttp() {
+    return std::make_unique<InProcessHttpClient>([this](const HttpSentRequest& request) {
+      const EndpointReply reply = m_endpoint->Handle(request.m_Body, "127.0.0.1");
+      return HttpReply{reply.m_Status, reply.m_Body, {}};
+    });
+  }
   void SetNow(std::int64_t now) { m_now = now; }
 
   // Posts a request and opens the answer; an HTTP error or an answer that does not open fails the test.
