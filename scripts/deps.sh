@@ -32,8 +32,10 @@ corvinelle_install_deps() {
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
 }
 
+# Parallel jobs for builds and tests: CORVINELLE_JOBS when set (several builds sharing one machine),
+# else every core.
 corvinelle_jobs() {
   local n
-  n=$(nproc 2>/dev/null || echo 2)
+  n=${CORVINELLE_JOBS:-$(nproc 2>/dev/null || echo 2)}
   echo "$n"
 }
