@@ -7,7 +7,7 @@
 #include "core/Main.h"
 #include "data/GameTableManager.h"
 #include "editor/CharSlot.h"
-#include "editor/EditorComponents.h"
+#include "editor/EditorFeature.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/TestApp.h"
 

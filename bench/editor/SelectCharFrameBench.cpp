@@ -14,7 +14,7 @@ constexpr int kHairPins = 22;
 void BM_SelectCharFrame(benchmark::State& state) {
   GameTestOptions options;
   options.app.softwareRenderer = true;
-  DressUpTestApp app(options);
+  DressUpTestApp app(std::move(options));
   if (!app.Built()) {
     state.SkipWithError(app.BuildError().c_str());
     return;

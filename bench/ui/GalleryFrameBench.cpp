@@ -17,7 +17,7 @@ void BM_GalleryFrame(benchmark::State& state) {
   cv::GalleryWindow::Register();
   cv::TestAppOptions options;
   options.softwareRenderer = state.range(0) != 0;
-  cv::TestApp app(options);
+  cv::TestApp app(std::move(options));
   cv::Node* gallery = app.Load(cv::GalleryWindow::kLayout);
   if (gallery == nullptr) {
     state.SkipWithError("gallery layout did not load");

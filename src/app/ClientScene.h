@@ -1,13 +1,15 @@
-// The game scene the client runs, built from the layouts: the core windows, server communication
-// (transport and login window), the currency panel and the advertising managers (house
-// advertisements), wired to the configuration. Later features add their windows in ClientScene.cpp.
+// The game scene the client runs: the core and every feature of ClientFeatures.cpp, built from the
+// layouts and wired to the configuration, with house advertisements on the desktop.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "core/GameScene.h"
+
 namespace cv {
 
+class GameRegistry;
 class HouseAdService;
 class HttpClient;
 class UIHost;
@@ -25,9 +27,13 @@ class ClientScene {
 
   bool Ok() const { return m_Error.empty(); }
   const std::string& Error() const { return m_Error; }
+  // The scene's registry (null when the build failed).
+  GameRegistry* Registry() const { return m_Registry; }
 
  private:
   std::unique_ptr<HouseAdService> m_Ads;
+  GameFeatures m_Features;
+  GameRegistry* m_Registry = nullptr;
   std::string m_Error;
 };
 

@@ -1,5 +1,5 @@
 // The daily-mission counter every counting action calls: it advances the mission at a table
-// position by `count` through the missions feature's hook (nothing happens while there is none).
+// position by `count` through the missions feature's hook (which does nothing while unfilled).
 #pragma once
 
 #include "core/Main.h"
@@ -11,10 +11,6 @@ inline constexpr int kMissionAdsItemUnlock = 1;
 inline constexpr int kMissionCostumeSaved = 12;
 inline constexpr int kMissionItemTouched = 13;
 
-inline void AddMissionCnt(int position, int count) {
-  if (Main::m_AddMissionCnt) {
-    Main::m_AddMissionCnt(position, count);
-  }
-}
+inline void AddMissionCnt(int position, int count) { Main::m_AddMissionCnt(position, count); }
 
 }  // namespace cv

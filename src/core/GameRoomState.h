@@ -1,6 +1,7 @@
 // The room states of the client: which top-level screen is up (title, lobby, dress-up room).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace cv {
@@ -16,5 +17,7 @@ enum class GAMEROOMSTATE : std::int32_t {
   PLAYING = 7,
   RESULTS = 8,
 };
+
+inline constexpr std::size_t kGameRoomStateCount = 9;
 
 }  // namespace cv

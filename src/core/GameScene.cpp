@@ -7,6 +7,7 @@
 
 #include "core/CoreComponents.h"
 #include "core/FileIO.h"
+#include "core/GameRegistry.h"
 #include "core/GameServices.h"
 #include "core/GameTableHolder.h"
 #include "core/LoadingWindow.h"
@@ -14,11 +15,13 @@
 #include "core/MessageBoxManager.h"
 #include "core/MessageTextManager.h"
 #include "core/PauseWindow.h"
+#include "core/SceneBuilder.h"
 #include "core/SFXManager.h"
 #include "core/Stage.h"
 #include "core/TutorialWindow.h"
 #include "core/UserData.h"
 #include "platform/device/Device.h"
+#include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/UIHost.h"
 
@@ -40,52 +43,79 @@ std::vector<std::string> SoundClipNames(const std::filesystem::path& contentRoot
   return names;
 }
 
-GameSceneResult Failed(std::string error) { return {nullptr, std::move(error)}; }
+GameSceneResult Failed(std::string error) { return {nullptr, nullptr, std::move(error)}; }
 
-void AppendLine(std::string& text, const std::string& line) {
-  if (line.empty()) {
-    return;
+// Unique names, and every requirement present.
+std::string CheckFeatures(std::span<const std::unique_ptr<GameFeature>> features) {
+  std::string errors;
+  std::vector<std::string_view> names;
+  for (const auto& feature : features) {
+    if (std::find(names.begin(), names.end(), feature->Name()) != names.end()) {
+      errors += "the feature \"" + std::string(feature->Name()) + "\" is listed twice\n";
+    }
+    names.push_back(feature->Name());
   }
-  if (!text.empty()) {
-    text += '\n';
+  for (const auto& feature : features) {
+    for (const std::string_view needed : feature->Requires()) {
+      if (std::find(names.begin(), names.end(), needed) == names.end()) {
+        errors += "the feature \"" + std::string(feature->Name()) + "\" needs the feature \"" + std::string(needed) +
+                  "\", which this scene does not have\n";
+      }
+    }
   }
-  text += line;
+  if (!errors.empty()) {
+    errors.pop_back();
+  }
+  return errors;
 }
 
-// The managers whose constructors take the platform, each on a node of its own below Main.
-std::string AddManagers(Node& root, Main& main, GameServices& services) {
+// The managers whose constructors take the platform, each on a node of its own below Main. False
+// when the tables do not load.
+bool AddManagers(SceneBuilder& builder) {
+  Node& root = builder.MainNode();
+  GameServices& services = builder.Services();
   auto& tables = root.CreateChild("GameTableManager")
                      .AddComponent<GameTableHolder>(ContentFolderTextSource(services.contentRoot));
   if (const std::optional<TableError> error = tables.Tables().LoadGameTable()) {
-    return error->m_Message;
+    builder.Fail(error->m_Message);
+    return false;
   }
-  main.temp_GameTableManager = &tables.Tables();
-  main.temp_UserData = &root.CreateChild("UserData").AddComponent<UserData>(services.device.GetSystemLanguage());
-  main.temp_FileIO = &root.CreateChild("FileIO").AddComponent<FileIO>(services.dataFolder);
+  builder.Publish(Main::m_GameTableManager, &tables.Tables());
+  builder.Publish(Main::m_UserData,
+                  &root.CreateChild("UserData").AddComponent<UserData>(services.device.GetSystemLanguage()));
+  builder.Publish(Main::m_FileIO, &root.CreateChild("FileIO").AddComponent<FileIO>(services.dataFolder));
   auto& sound = root.CreateChild("SFXManager").AddComponent<SFXManager>(services.audio, tables.Tables());
   sound.m_AudioSource = SoundClipNames(services.contentRoot);
-  main.temp_SFXManager = &sound;
-  main.temp_LocalPushManager = &root.CreateChild("LocalPushManager").AddComponent<LocalPushManager>(services.notifier);
-  return FindInLayout(root, kMainLayout, main.temp_Stage);
+  builder.Publish(Main::m_SFXManager, &sound);
+  builder.Publish(Main::m_LocalPushManager,
+                  &root.CreateChild("LocalPushManager").AddComponent<LocalPushManager>(services.notifier));
+  builder.Publish(Main::m_Stage, builder.Find<Stage>(&root, kMainLayout));
+  return true;
+}
+
+// The application core's windows: message box, toasts, loading overlay, options, tutorial.
+void AddCoreWindows(SceneBuilder& builder) {
+  builder.Window("MessageBox", Main::m_MessageBoxManager);
+  builder.Window("Toasts", Main::m_MessageTextManager);
+  builder.Window("LoadingWindow", Main::m_LoadingWindow);
+  builder.Window("PauseWindow", Main::m_PauseWindow);
+  builder.Window("TutorialWindow", Main::m_TutorialWindow);
 }
 
 }  // namespace
 
-std::span<const GameSceneWindow> CoreSceneWindows() {
-  static const std::vector<GameSceneWindow> windows = {
-      WindowLayout("MessageBox", &Main::temp_MessageBoxManager),
-      WindowLayout("Toasts", &Main::temp_MessageTextManager),
-      WindowLayout("LoadingWindow", &Main::temp_LoadingWindow),
-      WindowLayout("PauseWindow", &Main::temp_PauseWindow),
-      WindowLayout("TutorialWindow", &Main::temp_TutorialWindow),
-  };
-  return windows;
-}
+GameSceneResult BuildGameScene(UIHost& host, GameServices& services,
+                               std::span<const std::unique_ptr<GameFeature>> features) {
+  if (std::string errors = CheckFeatures(features); !errors.empty()) {
+    return Failed(std::move(errors));
+  }
+  ComponentRegistry& components = ComponentRegistry::Instance();
+  RegisterCoreComponents(components);
+  for (const auto& feature : features) {
+    feature->RegisterComponents(components);
+  }
 
-GameSceneResult BuildGameScene(UIHost& host, GameServices& services, std::span<const GameSceneWindow> featureWindows) {
-  RegisterCoreComponents(ComponentRegistry::Instance());
   LayoutLoader& loader = host.Loader();
-
   LayoutResult mainLayout = loader.Load(kMainLayout);
   if (!mainLayout.Ok()) {
     return Failed(mainLayout.ErrorText());
@@ -95,32 +125,34 @@ GameSceneResult BuildGameScene(UIHost& host, GameServices& services, std::span<c
   if (main == nullptr) {
     return Failed("layout \"Main\" has no Main on its root");
   }
-  main->temp_UICamera = &host.Camera();
-  main->temp_GameServices = &services;
-  main->temp_LayoutLoader = &loader;
-  std::string errors = AddManagers(*root, *main, services);
-  if (!errors.empty()) {
-    return Failed(errors);
+  // The registry lives on Main's node, so everything it published is emptied with the scene.
+  GameRegistry& registry = root->AddComponent<GameRegistry>();
+  SceneBuilder builder(loader, *root, registry, services);
+  builder.Publish(Main::m_UICamera, &host.Camera());
+  builder.Publish(Main::m_GameServices, &services);
+  builder.Publish(Main::m_LayoutLoader, &loader);
+  if (!AddManagers(builder)) {
+    return Failed(builder.Errors());
   }
-
-  for (const auto windows : {CoreSceneWindows(), featureWindows}) {
-    for (const GameSceneWindow& window : windows) {
-      LayoutResult loaded = loader.Load(window.layout);
-      if (!loaded.Ok()) {
-        AppendLine(errors, loaded.ErrorText());
-        continue;
-      }
-      Node& tree = root->AddChild(std::move(loaded.node));
-      if (window.publish) {
-        AppendLine(errors, window.publish(*main, tree));
-      }
-    }
+  AddCoreWindows(builder);
+  for (const auto& feature : features) {
+    registry.AddFeature(std::string(feature->Name()));
+    feature->Build(builder);
   }
-  if (!errors.empty()) {
-    return Failed(errors);
+  if (!builder.Errors().empty()) {
+    return Failed(builder.Errors());
+  }
+  for (const auto& feature : features) {
+    feature->Wire(registry);
+  }
+  for (const std::string& unfilled : registry.Unfilled()) {
+    builder.Fail(unfilled);
+  }
+  if (!builder.Errors().empty()) {
+    return Failed(builder.Errors());
   }
   host.RootNode().AddChild(std::move(root));
-  return {main, {}};
+  return {main, &registry, {}};
 }
 
 }  // namespace cv

@@ -34,36 +34,7 @@ int TruncatedSeconds(double seconds) {
 
 }  // namespace
 
-template <class Visit>
-void Main::VisitRegistry(Visit&& visit) {
-  visit(m_UICamera, &Main::temp_UICamera);
-  visit(m_GameTableManager, &Main::temp_GameTableManager);
-  visit(m_Stage, &Main::temp_Stage);
-  visit(m_UserData, &Main::temp_UserData);
-  visit(m_LoginWindow, &Main::temp_LoginWindow);
-  visit(m_SelectCharWindow, &Main::temp_SelectCharWindow);
-  visit(m_MessageBoxManager, &Main::temp_MessageBoxManager);
-  visit(m_FileIO, &Main::temp_FileIO);
-  visit(m_PHPServerLayer, &Main::temp_PHPServerLayer);
-  visit(m_GoldPanel, &Main::temp_GoldPanel);
-  visit(m_PauseWindow, &Main::temp_PauseWindow);
-  visit(m_SFXManager, &Main::temp_SFXManager);
-  visit(m_TutorialWindow, &Main::temp_TutorialWindow);
-  visit(m_MessageTextManager, &Main::temp_MessageTextManager);
-  visit(m_LobbyWindow, &Main::temp_LobbyWindow);
-  visit(m_LoadingWindow, &Main::temp_LoadingWindow);
-  visit(m_LocalPushManager, &Main::temp_LocalPushManager);
-  visit(m_RewardAds, &Main::temp_RewardAds);
-  visit(m_JewelMoveTrailManager, &Main::temp_JewelMoveTrailManager);
-  visit(m_ScreenAd, &Main::temp_ScreenAd);
-  visit(m_DeckListWindow, &Main::temp_DeckListWindow);
-  visit(m_BuyItemWindowSub, &Main::temp_BuyItemWindowSub);
-  visit(m_GameServices, &Main::temp_GameServices);
-  visit(m_LayoutLoader, &Main::temp_LayoutLoader);
-}
-
 void Main::Reset() {
-  VisitRegistry([](auto& entry, auto) { entry = {}; });
   m_ServerTime = 0.0;
   m_LastCheckTime = 0.0;
   m_MissionReport = nullptr;
@@ -75,19 +46,14 @@ void Main::Reset() {
 double Main::WallClock(const Component& component) { return component.GetTime().GetClock().UnixSeconds(); }
 
 void Main::Awake() {
-  if (temp_GameServices != nullptr) {
-    temp_GameServices->settings.targetFrameRate = kTargetFrameRate;
-    temp_GameServices->settings.runInBackground = false;
-  }
-  VisitRegistry([this](auto& entry, auto reference) { entry = this->*reference; });
+  m_GameServices->settings.targetFrameRate = kTargetFrameRate;
+  m_GameServices->settings.runInBackground = false;
   m_LastCheckTime = WallClock(*this);
-  Vibration1::Init(m_GameServices != nullptr ? &m_GameServices->vibrator : nullptr);
+  Vibration1::Init(&m_GameServices->vibrator);
   WidgetIDManager::Init(*GetScene());
   GetNode().BroadcastInitGUI();
   // The options window owns the switches (loaded in its InitGUI); the sound manager obeys them.
-  if (m_SFXManager != nullptr && m_PauseWindow != nullptr) {
-    m_SFXManager->SetOptionState(m_PauseWindow->Options());
-  }
+  m_SFXManager->SetOptionState(m_PauseWindow->Options());
 }
 
 void Main::Update() {
@@ -97,7 +63,7 @@ void Main::Update() {
 }
 
 void Main::OnApplicationPause(bool paused) {
-  if (m_UserData == nullptr || !m_UserData->m_isLoginEnd) {
+  if (!m_UserData->m_isLoginEnd) {
     return;
   }
   if (paused) {
@@ -108,21 +74,19 @@ void Main::OnApplicationPause(bool paused) {
 }
 
 void Main::OnResume() {
-  if (m_PauseWindow != nullptr && m_PauseWindow->GetOptionOnOffState(OptionTypeIndex::Notice) &&
-      m_LocalPushManager != nullptr) {
+  if (m_PauseWindow->GetOptionOnOffState(OptionTypeIndex::Notice)) {
     m_LocalPushManager->CancelAllNotifications();
   }
-  if (m_GameServices != nullptr && !m_GameServices->device.IsNetworkReachable() && m_MessageTextManager != nullptr) {
+  if (!m_GameServices->device.IsNetworkReachable()) {
     m_MessageTextManager->AddMessage(kUnreachableText.For(m_UserData->m_SelectedLanguageIndex));
   }
 }
 
 void Main::OnPause() {
-  if (m_GameTableManager != nullptr && m_GameTableManager->m_LoadTable && m_MissionReport) {
+  if (m_GameTableManager->m_LoadTable) {
     m_MissionReport(-1, 0);
   }
-  if (m_PauseWindow == nullptr || !m_PauseWindow->GetOptionOnOffState(OptionTypeIndex::Notice) ||
-      m_LocalPushManager == nullptr) {
+  if (!m_PauseWindow->GetOptionOnOffState(OptionTypeIndex::Notice)) {
     return;
   }
   m_LocalPushManager->CancelAllNotifications();
@@ -135,8 +99,7 @@ void Main::OnPause() {
 }
 
 void Main::ScheduleJobNotification(int languageIndex) {
-  const AlbaTable* job = m_GameTableManager != nullptr ? m_GameTableManager->Find_ALB_Table(m_UserData->m_AlbaIndex)
-                                                       : nullptr;
+  const AlbaTable* job = m_GameTableManager->Find_ALB_Table(m_UserData->m_AlbaIndex);
   if (job == nullptr || languageIndex < 0 || static_cast<std::size_t>(languageIndex) >= job->m_AlbaName.size()) {
     return;
   }

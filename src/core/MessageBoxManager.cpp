@@ -4,6 +4,7 @@
 
 #include "core/BilingualText.h"
 #include "core/ErrorList.h"
+#include "core/GameRegistry.h"
 #include "core/GameServices.h"
 #include "core/Main.h"
 #include "core/WidgetIDManager.h"
@@ -157,6 +158,15 @@ void MessageBoxManager::SetYesAction(GameMessageType kind, YesAction action) {
   if (Slot(kind) < m_YesActions.size()) {
     m_YesActions[Slot(kind)] = std::move(action);
   }
+}
+
+bool MessageBoxManager::HasYesAction(GameMessageType kind) const {
+  return Slot(kind) < m_YesActions.size() && m_YesActions[Slot(kind)];
+}
+
+void MessageBoxManager::ExpectYesAction(GameRegistry& registry, GameMessageType kind, std::string filledBy) const {
+  registry.Expect("the Yes action of message box kind " + std::to_string(static_cast<int>(kind)), std::move(filledBy),
+                  [this, kind] { return HasYesAction(kind); });
 }
 
 void MessageBoxManager::QuitApplication() {

@@ -17,6 +17,7 @@
 namespace cv {
 
 class UIButton;
+class GameRegistry;
 class UILabel;
 class UISprite;
 
@@ -47,6 +48,9 @@ class MessageBoxManager : public WindowBase {
 
   // Replaces what "Yes"/"OK" does for a kind. A kind without an action only closes the box.
   void SetYesAction(GameMessageType kind, YesAction action);
+  bool HasYesAction(GameMessageType kind) const;
+  // Declares that the feature `filledBy` sets the kind's action (checked when the scene is built).
+  void ExpectYesAction(GameRegistry& registry, GameMessageType kind, std::string filledBy) const;
 
   // A box is on screen (from its showing until its hide has ended).
   bool isShow() const { return m_isVisible; }

@@ -8,26 +8,25 @@
 namespace cv {
 namespace {
 
-// The screens come with later features; until their registry entry is filled these do nothing.
-void OpenScreen(WindowBase* screen) {
-  if (screen != nullptr) {
-    screen->OpenWindow();
-  }
-}
+std::size_t Slot(GAMEROOMSTATE state) { return static_cast<std::size_t>(state); }
 
-void CloseScreen(WindowBase* screen) {
-  if (screen != nullptr) {
-    screen->CloseWindow();
-  }
-}
-
-void OpenLoadingOverlay() {
-  if (Main::m_LoadingWindow != nullptr) {
-    Main::m_LoadingWindow->OpenWindow(Stage::kLoadingStepTime);
-  }
-}
+void OpenLoadingOverlay() { Main::m_LoadingWindow->OpenWindow(Stage::kLoadingStepTime); }
 
 }  // namespace
+
+void Stage::OnEnter(GAMEROOMSTATE state, Action action) {
+  if (Slot(state) < m_EnterActions.size()) {
+    m_EnterActions[Slot(state)].push_back(std::move(action));
+  }
+}
+
+void Stage::OnStart(Action action) { m_StartActions.push_back(std::move(action)); }
+
+void Stage::RunEnterActions(GAMEROOMSTATE state) const {
+  for (const Action& action : m_EnterActions[Slot(state)]) {
+    action();
+  }
+}
 
 void Stage::SetState(GAMEROOMSTATE state) {
   m_RoomState = state;
@@ -44,8 +43,9 @@ bool Stage::Once() {
 
 void Stage::Start() {
   StartRoutine(FSM());
-  CloseScreen(Main::m_LobbyWindow.AsWindow());
-  CloseScreen(Main::m_SelectCharWindow.AsWindow());
+  for (const Action& action : m_StartActions) {
+    action();
+  }
 }
 
 Routine Stage::FSM() {
@@ -70,22 +70,19 @@ Routine Stage::FSM() {
         break;
       case GAMEROOMSTATE::TITLE:
         if (Once()) {
-          EnterTitle();
+          RunEnterActions(GAMEROOMSTATE::TITLE);
         }
         break;
       case GAMEROOMSTATE::LOBBY:
-        if (Once()) {
-          EnterLobby();
-        }
-        break;
       case GAMEROOMSTATE::SELECTCHAR:
         if (Once()) {
-          EnterSelectChar();
+          OpenLoadingOverlay();
+          RunEnterActions(m_RoomState);
         }
         break;
       case GAMEROOMSTATE::READY:
         if (Once()) {
-          CloseScreen(Main::m_SelectCharWindow.AsWindow());
+          RunEnterActions(GAMEROOMSTATE::READY);
         } else {
           co_await NextFrame{};
           m_StateChangeOnceAction = false;
@@ -103,27 +100,9 @@ Routine Stage::FSM() {
 }
 
 void Stage::EnterNone() {
-  CloseScreen(Main::m_GoldPanel.AsWindow());
-  if (Main::m_SFXManager != nullptr) {
-    Main::m_SFXManager->PlaySound(kTitleMusic, false, 1.0f);
-  }
+  RunEnterActions(GAMEROOMSTATE::NONE);
+  Main::m_SFXManager->PlaySound(kTitleMusic, false, 1.0f);
   SetState(GAMEROOMSTATE::TITLE);
-}
-
-void Stage::EnterTitle() { OpenScreen(Main::m_LoginWindow.AsWindow()); }
-
-void Stage::EnterLobby() {
-  OpenLoadingOverlay();
-  CloseScreen(Main::m_LoginWindow.AsWindow());
-  CloseScreen(Main::m_SelectCharWindow.AsWindow());
-  OpenScreen(Main::m_LobbyWindow.AsWindow());
-  OpenScreen(Main::m_GoldPanel.AsWindow());
-}
-
-void Stage::EnterSelectChar() {
-  OpenLoadingOverlay();
-  CloseScreen(Main::m_LobbyWindow.AsWindow());
-  OpenScreen(Main::m_SelectCharWindow.AsWindow());
 }
 
 void Stage::Bind(LayoutBinder& b) { b.Value("m_FSMStartDelay", m_FSMStartDelay); }

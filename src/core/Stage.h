@@ -1,10 +1,12 @@
 // The room-state machine: a routine that runs as long as the scene and, once per state change,
-// performs the new state's entry action (title music, the login request, opening the login window,
-// the lobby or the dress-up room behind the loading overlay).
+// performs the new state's entry action: the title music, the login request, the loading overlay,
+// and the room-state actions the features registered (opening and closing their screens).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "core/GameRoomState.h"
 #include "platform/engine/Component.h"
@@ -30,6 +32,15 @@ class Stage : public Component {
   // step only marks itself done. Set by the login feature.
   std::function<Routine()> m_StartLoginRequest;
 
+  using Action = std::function<void()>;
+
+  // A feature's room-state action: run when the machine enters `state` (NONE, TITLE, LOBBY,
+  // SELECTCHAR, READY), after the core's own step (the loading overlay for the two rooms), in the
+  // order registered.
+  void OnEnter(GAMEROOMSTATE state, Action action);
+  // Run when the machine starts (a feature closes its screen there).
+  void OnStart(Action action);
+
   // The state's entry action runs again at the next step, even when it is the current state.
   void SetState(GAMEROOMSTATE state);
   GAMEROOMSTATE GetState() const { return m_RoomState; }
@@ -37,7 +48,7 @@ class Stage : public Component {
   // The machine: after the optional start delay, one step at the end of every frame.
   Routine FSM();
 
-  // Starts the machine, then closes the lobby and the dress-up window.
+  // Starts the machine, then runs the start actions.
   void Start() override;
   void Bind(LayoutBinder& b);
 
@@ -46,9 +57,10 @@ class Stage : public Component {
   bool Once();
   // The entry actions that do not suspend the machine.
   void EnterNone();
-  static void EnterTitle();
-  static void EnterLobby();
-  static void EnterSelectChar();
+  void RunEnterActions(GAMEROOMSTATE state) const;
+
+  std::array<std::vector<Action>, kGameRoomStateCount> m_EnterActions;
+  std::vector<Action> m_StartActions;
 };
 
 }  // namespace cv

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ErrorList.h"
+#include "core/GameRegistry.h"
 #include "core/Main.h"
 #include "core/MessageTextManager.h"
 #include "core/UserData.h"
@@ -76,6 +77,13 @@ void RewardAds::ShowRewardAds(AdsType type) {
       RunPayout(type);
     }
   });
+}
+
+bool RewardAds::HasPayout(AdsType type) const { return IsKnown(type) && m_Payouts[SlotOf(type)]; }
+
+void RewardAds::ExpectPayout(GameRegistry& registry, AdsType type, std::string filledBy) const {
+  registry.Expect("the payout of advertisement purpose " + std::to_string(static_cast<int>(type)), std::move(filledBy),
+                  [this, type] { return HasPayout(type); });
 }
 
 void RewardAds::RunPayout(AdsType type) const {

@@ -14,6 +14,7 @@
 namespace cv {
 
 class AdService;
+class GameRegistry;
 class LayoutBinder;
 class LoadedAd;
 class UserData;
@@ -36,6 +37,9 @@ class RewardAds : public Component {
   void SetAdService(AdService& service) { m_Service = &service; }
   // The payout of a purpose, replacing the one before. A feature registers its own once.
   void SetPayout(AdsType type, Payout payout);
+  bool HasPayout(AdsType type) const;
+  // Declares that the feature `filledBy` sets the purpose's payout (checked when the scene is built).
+  void ExpectPayout(GameRegistry& registry, AdsType type, std::string filledBy) const;
 
   // Set-up: initialise the service and load the first advertisement.
   void Start() override;

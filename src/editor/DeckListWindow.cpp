@@ -66,7 +66,7 @@ void DeckListWindow::OpenWindow() {
   OpenLoadingOverlay();
   WindowBase::OpenWindow();
   m_UpdateInvenLefeTime = kListRefreshDelay;
-  if (GoldPanel* panel = Main::m_GoldPanel.Get()) {
+  if (GoldPanel* panel = Main::m_GoldPanel) {
     panel->CloseWindow();
   }
 }
@@ -82,7 +82,7 @@ void DeckListWindow::CloseWindow() {
     Main::m_ScreenAd->ShowInitAds(kCloseAdsWeight);
   }
   HideWindow();
-  if (GoldPanel* panel = Main::m_GoldPanel.Get()) {
+  if (GoldPanel* panel = Main::m_GoldPanel) {
     panel->OpenWindow();
   }
 }
@@ -119,7 +119,7 @@ void DeckListWindow::UpdateDeckList() {
 }
 
 void DeckListWindow::LoadDeck() {
-  SelectCharWindow* room = Main::m_SelectCharWindow.Get();
+  SelectCharWindow* room = Main::m_SelectCharWindow;
   if (room != nullptr && m_LoadDeckInfo != nullptr) {
     room->SetChar(*m_LoadDeckInfo);
   }

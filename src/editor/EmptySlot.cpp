@@ -7,7 +7,7 @@ namespace cv {
 
 void EmptySlot::ClickBtn() {
   SelectCharWindow::TouchFeedback();
-  if (SelectCharWindow* window = Main::m_SelectCharWindow.Get(); window != nullptr && window->m_isVisible) {
+  if (SelectCharWindow* window = Main::m_SelectCharWindow; window != nullptr && window->m_isVisible) {
     window->ClickItem(nullptr);
   }
 }

@@ -45,7 +45,7 @@ void ItemListSlot::SetData(ItemTable& item) {
 }
 
 void ItemListSlot::UpdateCheckMark() {
-  SelectCharWindow* window = Main::m_SelectCharWindow.Get();
+  SelectCharWindow* window = Main::m_SelectCharWindow;
   if (window == nullptr || !window->m_isVisible || window->m_pCurCAT == nullptr) {
     return;
   }
@@ -66,7 +66,7 @@ void ItemListSlot::UpdateSelf() {
 
 void ItemListSlot::ClickBtn() {
   SelectCharWindow::TouchFeedback();
-  if (SelectCharWindow* window = Main::m_SelectCharWindow.Get(); window != nullptr && window->m_isVisible) {
+  if (SelectCharWindow* window = Main::m_SelectCharWindow; window != nullptr && window->m_isVisible) {
     window->ClickItem(m_pITM);
     // The check mark follows the costume (ClickItem moved it); this entry is where purchase
     // effects start.

@@ -25,7 +25,7 @@ void ItemSubTabSlot::SetSelected(bool selected) {
 }
 
 void ItemSubTabSlot::Click() {
-  if (SelectCharWindow* window = Main::m_SelectCharWindow.Get(); window != nullptr && m_pSCA != nullptr) {
+  if (SelectCharWindow* window = Main::m_SelectCharWindow; window != nullptr && m_pSCA != nullptr) {
     window->ClickSubItemTab(*m_pSCA);
   }
 }

@@ -31,7 +31,7 @@ void ItemTabSlot::SetSelected(bool selected) {
 }
 
 void ItemTabSlot::Click() {
-  SelectCharWindow* window = Main::m_SelectCharWindow.Get();
+  SelectCharWindow* window = Main::m_SelectCharWindow;
   if (window != nullptr && window->m_isVisible && m_pCAT != nullptr) {
     window->ClickItemTab(*m_pCAT);
   }

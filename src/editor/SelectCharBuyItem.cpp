@@ -75,7 +75,7 @@ std::string SelectCharWindow::RES_buyitem(const std::string& code, const std::st
     if (entry != nullptr && entry->m_isUse && entry->m_pITM == item) {
       entry->SetData(*item);
     }
-    if (GoldPanel* panel = Main::m_GoldPanel.Get()) {
+    if (GoldPanel* panel = Main::m_GoldPanel) {
       panel->UpdatePoint();
     }
     if (Main::m_BuyItemWindowSub != nullptr) {

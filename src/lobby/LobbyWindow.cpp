@@ -94,37 +94,6 @@ void LobbyWindow::OnInitGUI() {
   if (m_MainPanel != nullptr) {
     ApplyBilingualTexts(*m_MainPanel, kTexts, PlayerLanguageIndex());
   }
-  if (Main::m_PHPServerLayer != nullptr) {
-    Main::m_PHPServerLayer->SetResponse(kAdsRewardCommand,
-                                        [this](const std::string& code, const std::string& payload) {
-                                          return RES_lobbyadsreward(code, payload);
-                                        });
-  } else {
-    Log::Error(GetNode().Path() + ": no transport; the advertisement reward cannot be sent");
-  }
-  if (RewardAds* ads = Main::m_RewardAds) {
-    ads->SetPayout(AdsType::LobbyReward, [ads] { ads->StartRoutine(REQ_lobbyadsreward()); });
-    ads->SetPayout(AdsType::VoteAds, [this] {
-      if (m_OpenVoting) {
-        m_OpenVoting(true);
-      }
-    });
-    ads->SetPayout(AdsType::EvaluationAds, [this] {
-      if (m_OpenEvaluation) {
-        m_OpenEvaluation(true);
-      }
-    });
-  }
-  if (DeckListWindow* decks = Main::m_DeckListWindow) {
-    // A saved costume, once loaded, is dressed in the free-dressing room.
-    decks->m_EnterAvatarRoom = [this] { ClickAvatarSub(); };
-  }
-  if (MessageBoxManager* boxes = Main::m_MessageBoxManager) {
-    // The dress-up room's advertisement offer is a box of this kind; its reward is the lobby's.
-    boxes->SetYesAction(GameMessageType::ShowRewardAds, [] { cv::ShowRewardAds(AdsType::LobbyReward); });
-    boxes->SetYesAction(GameMessageType::VoteAds, [] { cv::ShowRewardAds(AdsType::VoteAds); });
-    boxes->SetYesAction(GameMessageType::EvaluationAds, [] { cv::ShowRewardAds(AdsType::EvaluationAds); });
-  }
 }
 
 void LobbyWindow::OpenWindow() {
@@ -158,7 +127,7 @@ void LobbyWindow::Update() {
 }
 
 void LobbyWindow::EnterRoom(RoomType roomType) {
-  SelectCharWindow* room = Main::m_SelectCharWindow.Get();
+  SelectCharWindow* room = Main::m_SelectCharWindow;
   if (room == nullptr || Main::m_Stage == nullptr) {
     Log::Error("LobbyWindow: no dress-up window or room-state machine; the room is not entered");
     return;
@@ -169,7 +138,7 @@ void LobbyWindow::EnterRoom(RoomType roomType) {
 }
 
 void LobbyWindow::ClickAvatar() {
-  if (SelectCharWindow* room = Main::m_SelectCharWindow.Get()) {
+  if (SelectCharWindow* room = Main::m_SelectCharWindow) {
     room->LoadCurCostumeStateFile();
   }
   ClickAvatarSub();
@@ -195,12 +164,10 @@ void LobbyWindow::ClickBattle() {
   EnterRoom(RoomType::Battle);
 }
 
-void LobbyWindow::OpenOrOfferAds(const std::function<void(bool)>& open, std::int64_t lockEndTime,
-                                 GameMessageType adsBox, int adsText) {
+void LobbyWindow::OpenOrOfferAds(const Hook<void(bool)>& open, std::int64_t lockEndTime, GameMessageType adsBox,
+                                 int adsText) {
   if (CountdownText::SecondsLeft(lockEndTime, Main::m_ServerTime) <= 0) {
-    if (open) {
-      open(false);
-    }
+    open(false);
     return;
   }
   if (RewardAdsReady() && Main::m_MessageBoxManager != nullptr) {

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/GameMessageType.h"
+#include "core/Hook.h"
 #include "core/WindowBase.h"
 #include "editor/RoomType.h"
 #include "platform/engine/Routine.h"
@@ -51,10 +51,10 @@ class LobbyWindow : public WindowBase {
   float fUpdateVoteTime = 0.0f;
   float fUpdateEvaluationTime = 0.0f;
 
-  // The contest voting and the evaluation, set by those features: open them, `adsUnlocked` when a
-  // rewarded advertisement let the player past the lock. Empty: the entry does nothing.
-  std::function<void(bool adsUnlocked)> m_OpenVoting;
-  std::function<void(bool adsUnlocked)> m_OpenEvaluation;
+  // The contest voting and the evaluation, filled by those features ("contest", "evaluation"): open
+  // them, `adsUnlocked` when a rewarded advertisement let the player past the lock.
+  Hook<void(bool adsUnlocked)> m_OpenVoting;
+  Hook<void(bool adsUnlocked)> m_OpenEvaluation;
 
   // Version, main panel, profile picture, then the advertisement button by the two counters.
   void OpenWindow() override;
@@ -87,15 +87,15 @@ class LobbyWindow : public WindowBase {
   static const HandlerTable<LobbyWindow>& Handlers();
 
  protected:
-  // Registers the response, the advertisement payouts and the message boxes' "Yes".
+  // The labels in the player's language.
   void OnInitGUI() override;
 
  private:
   // SetRoomType, the room state SELECTCHAR, then the mode's buttons.
   static void EnterRoom(RoomType roomType);
   // The lock is over: open at once; otherwise offer an advertisement (its box says `adsText`).
-  static void OpenOrOfferAds(const std::function<void(bool)>& open, std::int64_t lockEndTime,
-                             GameMessageType adsBox, int adsText);
+  static void OpenOrOfferAds(const Hook<void(bool)>& open, std::int64_t lockEndTime, GameMessageType adsBox,
+                             int adsText);
   void ShowAdsBtn(bool shown) const;
 };
 

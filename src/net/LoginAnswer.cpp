@@ -56,11 +56,7 @@ void LoadStateString(const Context& c, StateStringLoader load, std::string_view 
   (c.user.*load)(*Main::m_GameTableManager, text);
 }
 
-void CallHook(const std::function<void(const std::string&)>& hook, std::string_view text) {
-  if (hook) {
-    hook(std::string(text));
-  }
-}
+void CallHook(const Hook<void(const std::string&)>& hook, std::string_view text) { hook(std::string(text)); }
 
 // What follows field 13: the error texts in the player's language, the fixed labels, the title.
 void LoadErrorTextsAndShowTitle(const Context& c) {
@@ -106,9 +102,7 @@ constexpr std::array<Field, 40> kFields = {{
     {"job-count state string", Kind::Text,
      [](Context& c, const Value& v) {
        LoadStateString(c, &UserData::LoadAlbaCntStateString, v.text, "job-count state string");
-       if (c.server.m_LoginHooks.m_UpdateBuyState) {
-         c.server.m_LoginHooks.m_UpdateBuyState();
-       }
+       c.server.m_LoginHooks.m_UpdateBuyState();
      }},
     {"running job", Kind::Int32, [](Context& c, const Value& v) { c.user.m_AlbaIndex = v.i32; }},
     {"running job's end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_AlbaEndTime = v.i32; }},
@@ -235,9 +229,7 @@ std::string ApplyLoginAnswer(PHPServerLayer& server, const std::string& code, co
     Main::m_Stage->SetState(GAMEROOMSTATE::LOBBY);
   }
   context.user.m_isLoginEnd = true;
-  if (server.m_LoginHooks.m_StartContestRanking) {
-    server.m_LoginHooks.m_StartContestRanking();
-  }
+  server.m_LoginHooks.m_StartContestRanking();
   return code;
 }
 

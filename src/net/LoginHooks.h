@@ -1,22 +1,35 @@
-// What applying the login answer hands to features above the transport: each feature sets its
-// entry once (usually in its InitGUI) through Main::m_PHPServerLayer->m_LoginHooks. An entry left
-// empty is skipped.
+// What applying the login answer hands to features above the transport. Each entry names the
+// feature that fills it (in its wiring, through Main::m_PHPServerLayer->m_LoginHooks); an entry whose
+// feature is not in the scene does nothing, and one whose feature is there but left it unset refuses
+// the scene (Expect).
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "core/GameRegistry.h"
+#include "core/Hook.h"
 
 namespace cv {
 
 struct LoginHooks {
   // After the three state strings: the currency panel recomputes ownership and points.
-  std::function<void()> m_UpdateBuyState;
+  Hook<void()> m_UpdateBuyState;
   // Field 21: the daily missions' state string.
-  std::function<void(const std::string&)> m_LoadDayMissionCntStateString;
+  Hook<void(const std::string&)> m_LoadDayMissionCntStateString;
   // Field 32: the cosplay progress state string.
-  std::function<void(const std::string&)> m_LoadCosPercentStateString;
+  Hook<void(const std::string&)> m_LoadCosPercentStateString;
   // At the end of the answer: the contest ranking request (it waits for the transport).
-  std::function<void()> m_StartContestRanking;
+  Hook<void()> m_StartContestRanking;
+
+  void Expect(GameRegistry& registry) const {
+    registry.Expect("the login hook m_UpdateBuyState", "economy", [this] { return m_UpdateBuyState.IsSet(); });
+    registry.Expect("the login hook m_LoadDayMissionCntStateString", "missions",
+                    [this] { return m_LoadDayMissionCntStateString.IsSet(); });
+    registry.Expect("the login hook m_LoadCosPercentStateString", "cosplay",
+                    [this] { return m_LoadCosPercentStateString.IsSet(); });
+    registry.Expect("the login hook m_StartContestRanking", "contest",
+                    [this] { return m_StartContestRanking.IsSet(); });
+  }
 };
 
 }  // namespace cv

@@ -8,7 +8,7 @@
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
 #include "core/Stage.h"
-#include "net/NetScene.h"
+#include "net/NetFeature.h"
 #include "platform/http/InProcessHttpClient.h"
 #include "support/GameTestApp.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 GameTestOptions WithLoginWindow(HttpClient& http) {
   GameTestOptions options;
-  options.windows = NetSceneWindows({http, "http://127.0.0.1:1/", "runner-test-key-0123456789abcdef", {}, {}});
+  options.features.push_back(MakeNetFeature({http, "http://127.0.0.1:1/", "runner-test-key-0123456789abcdef", {}, {}}));
   return options;
 }
 

@@ -10,7 +10,7 @@
 #include "core/MessageBoxManager.h"
 #include "core/Stage.h"
 #include "core/UserData.h"
-#include "net/NetScene.h"
+#include "net/NetFeature.h"
 #include "net/PHPServerLayer.h"
 #include "net/UserDataRequests.h"
 #include "platform/http/InProcessHttpClient.h"
@@ -39,8 +39,8 @@ class ClientServer : public testing::TestWithParam<Backend> {
     build.m_Version = "0.1.0";
     build.m_BuildGuid = "e2e";
     GameTestOptions options;
-    options.windows = NetSceneWindows({*http, "http://127.0.0.1/", std::string(kTestKey), kTestIv, build});
-    app = std::make_unique<GameTestApp>(options);
+    options.features.push_back(MakeNetFeature({*http, "http://127.0.0.1/", std::string(kTestKey), kTestIv, build}));
+    app = std::make_unique<GameTestApp>(std::move(options));
     ASSERT_TRUE(app->Built()) << app->BuildError();
   }
 

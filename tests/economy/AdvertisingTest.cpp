@@ -14,6 +14,7 @@
 #include "economy/IconAdsTry.h"
 #include "economy/RewardAds.h"
 #include "economy/ScreenAd.h"
+#include "platform/ui/ComponentRegistry.h"
 #include "platform/ads/LoadedAd.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -60,7 +61,7 @@ TEST(AdvertisingSetUp, RequestsFollowTheLanguageAndTheConfiguration) {
   for (const auto& c : cases) {
     GameTestOptions options;
     options.language = c.language;
-    EconomyTestApp app(options);
+    EconomyTestApp app(std::move(options));
     ASSERT_TRUE(app.Built()) << app.BuildError();
     app.StepFrames(1);
     ASSERT_EQ(app.Ads().Loads().size(), 2u);

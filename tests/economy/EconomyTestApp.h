@@ -3,9 +3,8 @@
 
 #include <memory>
 
-#include "economy/EconomyScene.h"
+#include "economy/EconomyFeature.h"
 #include "platform/ads/ScriptedAdService.h"
-#include "platform/ui/ComponentRegistry.h"
 #include "support/GameTestApp.h"
 
 namespace cv::test {
@@ -25,10 +24,7 @@ class EconomyTestApp : private EconomyTestPlatform, public GameTestApp {
 
  private:
   static GameTestOptions WithEconomy(GameTestOptions options, ScriptedAdService& ads) {
-    RegisterEconomyComponents(ComponentRegistry::Instance());
-    for (GameSceneWindow& window : EconomySceneWindows(ads)) {
-      options.windows.push_back(std::move(window));
-    }
+    options.features.push_back(MakeEconomyFeature({ads, {}, {}, {}}));
     return options;
   }
 };

@@ -12,7 +12,7 @@ namespace {
 TEST(GoldPanelTest, ShowsTheJewelsNicknameAndPoints) {
   EconomyTestApp app;
   ASSERT_TRUE(app.Built()) << app.BuildError();
-  GoldPanel* panel = Main::m_GoldPanel.Get();
+  GoldPanel* panel = Main::m_GoldPanel;
   ASSERT_NE(panel, nullptr);
   app.StepFrames(1);
   EXPECT_FALSE(app.IsVisible(GoldPanel::kMainPanelId));  // hidden until the lobby opens it
@@ -56,7 +56,7 @@ TEST(GoldPanelTest, OwnershipAndPoints) {
   ASSERT_GT(pack->m_iPoint, 0);
   ASSERT_GT(jewelItem->m_iPoint, 0);
 
-  GoldPanel& panel = *Main::m_GoldPanel.Get();
+  GoldPanel& panel = *Main::m_GoldPanel;
   panel.UpdateBuyState();
   EXPECT_EQ(free->m_isBuy, 1);
   EXPECT_EQ(pack->m_isBuy, 0);

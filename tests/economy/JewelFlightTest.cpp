@@ -107,7 +107,7 @@ TEST(JewelFlight, SharesLandOneByOneAndTheTotalEndsAtTheGain) {
 TEST(JewelFlight, LandingsAreSilentWithTheSoundSwitchOff) {
   GameTestOptions options;
   options.localFiles = {{"OptionState", "1,0,1,1"}};
-  EconomyTestApp app(options);
+  EconomyTestApp app(std::move(options));
   ASSERT_TRUE(app.Built()) << app.BuildError();
   app.StepFrames(1);
   app.Audio().ClearPlayed();

@@ -11,7 +11,8 @@
 #include "economy/GoldPanel.h"
 #include "economy/JewelMoveTrailManager.h"
 #include "editor/CharSlot.h"
-#include "editor/EditorComponents.h"
+#include "editor/EditorFeature.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace cv::test {
 namespace {
@@ -43,7 +44,7 @@ TEST(Screenshot, AFullCostumeUnderTheCurrencyPanel) {
   RegisterEditorComponents(ComponentRegistry::Instance());
   GameTestOptions options;
   options.app.softwareRenderer = true;
-  EconomyTestApp app(options);
+  EconomyTestApp app(std::move(options));
   ASSERT_TRUE(app.Built()) << app.BuildError();
   Node* room = app.Load("test_char_slot");
   ASSERT_NE(room, nullptr);
@@ -52,7 +53,7 @@ TEST(Screenshot, AFullCostumeUnderTheCurrencyPanel) {
   const DeckInfo costume = FullCostume(*Main::m_GameTableManager);
   CharSlot& character = *room->GetComponentInChildren<CharSlot>();
   character.SetCostume(costume);
-  GoldPanel& panel = *Main::m_GoldPanel.Get();
+  GoldPanel& panel = *Main::m_GoldPanel;
   panel.OpenWindow();
   panel.UpdateBuyState();
   Main::m_UserData->SetNickName("Corvina");

@@ -16,15 +16,14 @@
 #include "core/Stage.h"
 #include "core/UserData.h"
 #include "data/GameTableManager.h"
-#include "economy/EconomyScene.h"
+#include "economy/EconomyFeature.h"
 #include "economy/IconAdsTry.h"
 #include "economy/ScreenAd.h"
 #include "editor/Costume.h"
 #include "editor/DeckListWindow.h"
-#include "editor/EditorComponents.h"
-#include "editor/SelectCharComponents.h"
+#include "editor/EditorFeature.h"
 #include "editor/SelectCharWindow.h"
-#include "net/NetScene.h"
+#include "net/NetFeature.h"
 #include "net/PHPServerLayer.h"
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/engine/Format.h"
@@ -51,15 +50,10 @@ class BuyAndDeckSession : public testing::Test {
     build.m_Version = "0.1.0";
     build.m_BuildGuid = "editor";
     GameTestOptions options;
-    options.windows = NetSceneWindows({*http, "http://127.0.0.1/", std::string(kTestKey), kTestIv, build});
-    RegisterEconomyComponents(ComponentRegistry::Instance());
-    RegisterEditorComponents(ComponentRegistry::Instance());
-    for (std::vector<GameSceneWindow> windows : {EconomySceneWindows(ads), SelectCharSceneWindows()}) {
-      for (GameSceneWindow& window : windows) {
-        options.windows.push_back(std::move(window));
-      }
-    }
-    app = std::make_unique<GameTestApp>(options);
+    options.features.push_back(MakeNetFeature({*http, "http://127.0.0.1/", std::string(kTestKey), kTestIv, build}));
+    options.features.push_back(MakeEconomyFeature({ads, {}, {}, {}}));
+    options.features.push_back(MakeEditorFeature());
+    app = std::make_unique<GameTestApp>(std::move(options));
     ASSERT_TRUE(app->Built()) << app->BuildError();
     ASSERT_TRUE(Settle(GAMEROOMSTATE::LOBBY, 6.0));
     Main::m_GameTableManager->m_SHT[ScreenAd::kNoAdsShopPosition]->m_BuyCnt = 1;
@@ -123,7 +117,7 @@ class BuyAndDeckSession : public testing::Test {
     return nullptr;
   }
 
-  SelectCharWindow& Room() { return *Main::m_SelectCharWindow.Get(); }
+  SelectCharWindow& Room() { return *Main::m_SelectCharWindow; }
   UserData& User() { return *Main::m_UserData; }
   DeckListWindow& Decks() { return *Main::m_DeckListWindow; }
 

@@ -12,7 +12,7 @@
 #include "core/UserData.h"
 #include "editor/CharSlot.h"
 #include "editor/Costume.h"
-#include "editor/EditorComponents.h"
+#include "editor/EditorFeature.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/SpriteRenderer.h"

@@ -1,6 +1,8 @@
-// The game scene with the economy's windows (on a scripted advertising service) and the dress-up
-// window, for the dress-up tests. Interstitials never show here: the no-advertisement product
-// counts as bought, so chances are still counted but never scheduled.
+// The game scene with the transport, the economy's windows (on a scripted advertising service) and
+// the dress-up window, for the dress-up tests. The player does not sign in (the title's guest login
+// is switched off) and every request is refused quietly unless a test scripts its answer.
+// Interstitials never show here: the no-advertisement product counts as bought, so chances are still
+// counted but never scheduled.
 #pragma once
 
 #include <string>
@@ -11,14 +13,13 @@
 #include "core/Main.h"
 #include "core/Stage.h"
 #include "data/GameTableManager.h"
-#include "economy/EconomyScene.h"
+#include "NetTestApp.h"
+#include "economy/EconomyFeature.h"
 #include "economy/ScreenAd.h"
-#include "editor/EditorComponents.h"
-#include "editor/SelectCharComponents.h"
+#include "editor/EditorFeature.h"
 #include "editor/SelectCharWindow.h"
+#include "net/LoginWindow.h"
 #include "platform/ads/ScriptedAdService.h"
-#include "platform/ui/ComponentRegistry.h"
-#include "support/GameTestApp.h"
 
 namespace cv::test {
 
@@ -43,11 +44,12 @@ class DressUpTestPlatform {
   ScriptedAdService m_ads;
 };
 
-class DressUpTestApp : private DressUpTestPlatform, public GameTestApp {
+class DressUpTestApp : private DressUpTestPlatform, public NetTestApp {
  public:
-  explicit DressUpTestApp(GameTestOptions options = {})
-      : GameTestApp(WithDressUp(std::move(options), m_ads)) {
+  explicit DressUpTestApp(GameTestOptions options = {}) : NetTestApp(WithDressUp(std::move(options), m_ads)) {
+    RefuseUnscripted();
     if (Built()) {
+      Main::m_LoginWindow->m_ClickOnce = false;
       Main::m_GameTableManager->m_SHT[ScreenAd::kNoAdsShopPosition]->m_BuyCnt = 1;
       LoadErrorTexts();
       StepSeconds(1.2);  // the room-state machine's first steps; the loading overlay can open from now on
@@ -55,7 +57,7 @@ class DressUpTestApp : private DressUpTestPlatform, public GameTestApp {
   }
 
   ScriptedAdService& Ads() { return m_ads; }
-  SelectCharWindow& Window() { return *Main::m_SelectCharWindow.Get(); }
+  SelectCharWindow& Window() { return *Main::m_SelectCharWindow; }
   GameTableManager& Tables() { return *Main::m_GameTableManager; }
 
   // Enters the room as the lobby does (mode, room state, the mode's buttons) and waits until the
@@ -128,14 +130,8 @@ class DressUpTestApp : private DressUpTestPlatform, public GameTestApp {
 
  private:
   static GameTestOptions WithDressUp(GameTestOptions options, ScriptedAdService& ads) {
-    RegisterEconomyComponents(ComponentRegistry::Instance());
-    RegisterEditorComponents(ComponentRegistry::Instance());
-    for (GameSceneWindow& window : EconomySceneWindows(ads)) {
-      options.windows.push_back(std::move(window));
-    }
-    for (GameSceneWindow& window : SelectCharSceneWindows()) {
-      options.windows.push_back(std::move(window));
-    }
+    options.features.push_back(MakeEconomyFeature({ads, {}, {}, {}}));
+    options.features.push_back(MakeEditorFeature());
     return options;
   }
 };

@@ -20,7 +20,7 @@ constexpr int kEarrings = 18;
 TEST(SelectCharScreenshot, AvatarRoomWithAFullCostume) {
   GameTestOptions options;
   options.app.softwareRenderer = true;
-  DressUpTestApp app(options);
+  DressUpTestApp app(std::move(options));
   ASSERT_TRUE(app.Built()) << app.BuildError();
   SelectCharWindow& window = app.Window();
   {
@@ -29,7 +29,7 @@ TEST(SelectCharScreenshot, AvatarRoomWithAFullCostume) {
     window.LoadCurCostumeStateFile();
     ASSERT_EQ(window.m_CurDeckInfo.m_CostumeIndex, costume);
   }
-  GoldPanel& panel = *Main::m_GoldPanel.Get();
+  GoldPanel& panel = *Main::m_GoldPanel;
   panel.OpenWindow();
   panel.UpdateBuyState();
   Main::m_UserData->SetNickName("Corvina");

@@ -192,7 +192,7 @@ TEST_F(SelectCharWearTest, PricedAndAdvertisedItemsAreOfferedAndNotWorn) {
 TEST(SelectCharCostumeFile, EnteringTheAvatarRoomReadsTheFileAndGoingHomeWritesIt) {
   GameTestOptions options;
   options.localFiles = {{"CurCostumeState", "4,-1"}};
-  DressUpTestApp app(options);
+  DressUpTestApp app(std::move(options));
   ASSERT_TRUE(app.Built()) << app.BuildError();
   SelectCharWindow& window = app.Window();
   window.LoadCurCostumeStateFile();

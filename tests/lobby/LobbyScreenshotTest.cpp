@@ -20,7 +20,7 @@ const std::filesystem::path kImages = std::filesystem::path(CORVINELLE_SOURCE_DI
 TEST(LobbyScreenshot, TheLobbyAndTheHouseAdvertisementOverIt) {
   GameTestOptions options;
   options.app.softwareRenderer = true;
-  LobbyTestApp app(options);
+  LobbyTestApp app(std::move(options));
   ASSERT_TRUE(app.Built()) << app.BuildError();
   // No vote lock or evaluation cool-down is running, as for every player until those features come.
   std::vector<std::string> fields = LobbyLoginFields();

@@ -38,8 +38,8 @@ class LobbySession : public testing::TestWithParam<Backend> {
     ads = std::make_unique<ScriptedAdService>();
     GameTestOptions options;
     options.localFiles = std::move(localFiles);
-    options.windows =
-        NetSceneWindows({*http, "http://127.0.0.1/", std::string(kTestKey), kTestIv, NetTestBuild()});
+    options.features.push_back(
+        MakeNetFeature({*http, "http://127.0.0.1/", std::string(kTestKey), kTestIv, NetTestBuild()}));
     app = std::make_unique<GameTestApp>(WithLobby(std::move(options), *ads));
     if (!app->Built()) {
       ADD_FAILURE() << app->BuildError();
@@ -96,7 +96,7 @@ class LobbySession : public testing::TestWithParam<Backend> {
     return -1;
   }
 
-  SelectCharWindow& Room() { return *Main::m_SelectCharWindow.Get(); }
+  SelectCharWindow& Room() { return *Main::m_SelectCharWindow; }
   std::vector<int> Costume() { return Room().m_CurDeckInfo.m_CostumeIndex; }
 
   std::unique_ptr<ServerHarness> server;

@@ -12,12 +12,11 @@
 #include "core/Main.h"
 #include "core/Stage.h"
 #include "data/GameTableManager.h"
-#include "economy/EconomyScene.h"
+#include "economy/EconomyFeature.h"
 #include "economy/ScreenAd.h"
-#include "editor/EditorComponents.h"
-#include "editor/SelectCharComponents.h"
+#include "editor/EditorFeature.h"
 #include "editor/SelectCharWindow.h"
-#include "lobby/LobbyScene.h"
+#include "lobby/LobbyFeature.h"
 #include "lobby/LobbyWindow.h"
 #include "platform/ads/ScriptedAdService.h"
 
@@ -34,17 +33,12 @@ inline std::vector<std::string> LobbyLoginFields() {
   return fields;
 }
 
-// The economy's windows (on `ads`), the dress-up window and the lobby, after the windows already in
-// the options.
+// The economy (on `ads`), the dress-up window and the lobby, after the features already in the
+// options.
 inline GameTestOptions WithLobby(GameTestOptions options, ScriptedAdService& ads) {
-  RegisterEconomyComponents(ComponentRegistry::Instance());
-  RegisterEditorComponents(ComponentRegistry::Instance());
-  for (std::vector<GameSceneWindow> windows :
-       {EconomySceneWindows(ads), SelectCharSceneWindows(), LobbySceneWindows()}) {
-    for (GameSceneWindow& window : windows) {
-      options.windows.push_back(std::move(window));
-    }
-  }
+  options.features.push_back(MakeEconomyFeature({ads, {}, {}, {}}));
+  options.features.push_back(MakeEditorFeature());
+  options.features.push_back(MakeLobbyFeature());
   return options;
 }
 
@@ -63,8 +57,8 @@ class LobbyTestApp : private LobbyTestPlatform, public NetTestApp {
   }
 
   ScriptedAdService& Ads() { return m_ads; }
-  LobbyWindow& Lobby() { return *Main::m_LobbyWindow.Get(); }
-  SelectCharWindow& Room() { return *Main::m_SelectCharWindow.Get(); }
+  LobbyWindow& Lobby() { return *Main::m_LobbyWindow; }
+  SelectCharWindow& Room() { return *Main::m_SelectCharWindow; }
   GAMEROOMSTATE State() { return Main::m_Stage->GetState(); }
 
   // Title, the login request, its answer (and the saved costumes), then the lobby behind the

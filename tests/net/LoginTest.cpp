@@ -74,7 +74,7 @@ TEST(LoginTitle, PictureFollowsThePlayersLanguage) {
                                           std::pair{SystemLanguage::Japanese, LoginWindow::kEnglishTitle}}) {
     GameTestOptions options;
     options.language = language;
-    NetTestApp app(options);
+    NetTestApp app(std::move(options));
     ASSERT_TRUE(app.Built()) << app.BuildError();
     app.StepSeconds(0.3);
     const UISprite* title = Main::m_LoginWindow->m_TitleSprite;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "net/AES256.h"
-#include "net/NetScene.h"
+#include "net/NetFeature.h"
 #include "net/PHPServerLayer.h"
 #include "platform/crypto/FormEncoding.h"
 #include "platform/engine/Scene.h"
@@ -35,12 +35,14 @@ inline BuildInfo NetTestBuild() {
 
 inline std::string Seal(std::string_view line) { return AES256::AESEncrypt256(line, kNetTestKey, kNetTestIv).value(); }
 
-// The HTTP side: answers in the order queued; with none left the transfer breaks.
+// The HTTP side: answers in the order queued; with none left the transfer breaks, or, after
+// RefuseUnscripted(), the command is refused with result "2" (which features ignore).
 class ScriptedServer {
  public:
-  ScriptedServer() : m_http([this](const HttpSentRequest&) { return NextReply(); }) {}
+  ScriptedServer() : m_http([this](const HttpSentRequest& request) { return NextReply(request); }) {}
 
   void QueueAnswer(std::string_view line) { m_replies.push_back({200, Seal(line), {}}); }
+  void RefuseUnscripted() { m_refuseUnscripted = true; }
   void QueueReply(HttpReply reply) { m_replies.push_back(std::move(reply)); }
   InProcessHttpClient& Http() { return m_http; }
   std::size_t SentCount() const { return m_http.Sent().size(); }
@@ -54,7 +56,10 @@ class ScriptedServer {
   }
 
  private:
-  HttpReply NextReply() {
+  HttpReply NextReply(const HttpSentRequest& request) {
+    if (m_replies.empty() && m_refuseUnscripted) {
+      return {200, Seal(CommandOf(request) + "?2&"), {}};
+    }
     if (m_replies.empty()) {
       return {0, {}, "no answer scripted"};
     }
@@ -63,14 +68,27 @@ class ScriptedServer {
     return reply;
   }
 
+  std::string CommandOf(const HttpSentRequest& request) const {
+    const std::string json =
+        request.m_Fields.size() == 1 ? AES256::Decrypt256(request.m_Fields[0].second, kNetTestKey, kNetTestIv).value_or("")
+                                     : std::string();
+    constexpr std::string_view kSelect = "\"select\":\"";
+    const std::size_t start = json.find(kSelect);
+    if (start == std::string::npos) {
+      return "unknown";
+    }
+    const std::size_t from = start + kSelect.size();
+    return json.substr(from, json.find('"', from) - from);
+  }
+
   std::deque<HttpReply> m_replies;
+  bool m_refuseUnscripted = false;
   InProcessHttpClient m_http;
 };
 
 inline GameTestOptions WithNet(GameTestOptions options, InProcessHttpClient& http) {
-  const std::vector<GameSceneWindow> net =
-      NetSceneWindows({http, "http://127.0.0.1:8940/", std::string(kNetTestKey), kNetTestIv, NetTestBuild()});
-  options.windows.insert(options.windows.begin(), net.begin(), net.end());
+  options.features.insert(options.features.begin(), MakeNetFeature({http, "http://127.0.0.1:8940/",
+                                                                    std::string(kNetTestKey), kNetTestIv, NetTestBuild()}));
   return options;
 }
 

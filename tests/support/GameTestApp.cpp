@@ -8,6 +8,7 @@
 #include "core/FixedTextLabels.h"
 #include "core/MessageTextManager.h"
 #include "core/RewardText.h"
+#include "core/SceneBuilder.h"
 #include "core/UserData.h"
 #include "data/TextSource.h"
 #include "platform/audio/SilentAudio.h"
@@ -15,6 +16,29 @@
 #include "platform/ui/UILabel.h"
 
 namespace cv::test {
+namespace {
+
+class TestLayouts final : public GameFeature {
+ public:
+  explicit TestLayouts(std::vector<std::string> layouts) : m_Layouts(std::move(layouts)) {}
+  std::string_view Name() const override { return "test layouts"; }
+  void RegisterComponents(ComponentRegistry&) const override {}
+  void Build(SceneBuilder& builder) override {
+    for (const std::string& layout : m_Layouts) {
+      builder.Load(layout);
+    }
+  }
+  void Wire(GameRegistry&) override {}
+
+ private:
+  std::vector<std::string> m_Layouts;
+};
+
+}  // namespace
+
+std::unique_ptr<GameFeature> LayoutsFeature(std::vector<std::string> layouts) {
+  return std::make_unique<TestLayouts>(std::move(layouts));
+}
 
 GameTestApp::GameTestApp(GameTestOptions options)
     : GameTestPlatform(options),
@@ -25,8 +49,9 @@ GameTestApp::GameTestApp(GameTestOptions options)
   for (const auto& [name, line] : options.localFiles) {
     std::ofstream(m_folder.Path() / name) << line << '\n';
   }
-  GameSceneResult result = BuildGameScene(Host(), m_services, options.windows);
+  GameSceneResult result = BuildGameScene(Host(), m_services, m_features);
   m_main = result.main;
+  m_registry = result.registry;
   m_buildError = std::move(result.error);
   if (!Built()) {
     Log::Error("GameTestApp: " + m_buildError);
@@ -46,7 +71,7 @@ std::string GameTestApp::LocalFile(const std::string& name) const {
 }
 
 void GameTestApp::LoadErrorTexts() {
-  const int language = Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 1;
+  const int language = Main::m_UserData->m_SelectedLanguageIndex;
   if (const auto error = ErrorList::Load_ErrorListFile(ContentFolderTextSource(m_services.contentRoot),
                                                       ErrorList::kResource, language)) {
     Log::Error("GameTestApp: " + error->m_Message);
@@ -55,18 +80,14 @@ void GameTestApp::LoadErrorTexts() {
 }
 
 void GameTestApp::FinishLogin() {
-  if (Main::m_UserData != nullptr) {
-    Main::m_UserData->m_isLoginEnd = true;
-  }
+  Main::m_UserData->m_isLoginEnd = true;
 }
 
 std::vector<std::string> GameTestApp::Toasts() const {
   std::vector<const RewardText*> inUse;
-  if (Main::m_MessageTextManager != nullptr) {
-    for (const RewardText* toast : Main::m_MessageTextManager->m_MessageTextList) {
-      if (toast->m_Enable) {
-        inUse.push_back(toast);
-      }
+  for (const RewardText* toast : Main::m_MessageTextManager->m_MessageTextList) {
+    if (toast->m_Enable) {
+      inUse.push_back(toast);
     }
   }
   std::sort(inUse.begin(), inUse.end(), [](const RewardText* a, const RewardText* b) { return a->m_UpCnt < b->m_UpCnt; });

@@ -1,7 +1,7 @@
 // The whole game scene for tests: a TestApp (null renderer, manual clock, seeded random, scripted
 // input, silent audio) with the scene that BuildGameScene makes, on scripted and recording
-// platform objects (device, notifier, vibrator) and a temporary data folder. Later features pass
-// their windows in the options and test through the same helpers.
+// platform objects (device, notifier, vibrator) and a temporary data folder. Feature tests pass
+// their features in the options and test through the same helpers.
 #pragma once
 
 #include <filesystem>
@@ -25,20 +25,24 @@ struct GameTestOptions {
   std::string osDescription = RecordingVibrator::kDesktopDescription;
   // Local files present before the scene starts (name to its one line), e.g. {"OptionState", "0,1,1,1"}.
   std::map<std::string, std::string> localFiles;
-  // Windows of later features, loaded after the core windows.
-  std::vector<GameSceneWindow> windows;
+  // The features of the scene, built after the core in this order.
+  GameFeatures features;
 };
 
-// The platform objects, a base so that they outlive the scene that TestApp owns.
+// A feature that only loads layouts below Main (fixtures of window tests).
+std::unique_ptr<GameFeature> LayoutsFeature(std::vector<std::string> layouts);
+
+// The platform objects and the features, a base so that they outlive the scene that TestApp owns.
 class GameTestPlatform {
  protected:
-  explicit GameTestPlatform(const GameTestOptions& options)
-      : m_device(options.language), m_vibrator(options.osDescription) {}
+  explicit GameTestPlatform(GameTestOptions& options)
+      : m_device(options.language), m_vibrator(options.osDescription), m_features(std::move(options.features)) {}
 
   ScriptedDevice m_device;
   RecordingNotifier m_notifier;
   RecordingVibrator m_vibrator;
   TempFolder m_folder;
+  GameFeatures m_features;
 };
 
 class GameTestApp : private GameTestPlatform, public TestApp {
@@ -52,6 +56,7 @@ class GameTestApp : private GameTestPlatform, public TestApp {
   bool Built() const { return m_main != nullptr; }
   const std::string& BuildError() const { return m_buildError; }
   Main& GetMain() { return *m_main; }
+  GameRegistry& Registry() { return *m_registry; }
 
   ScriptedDevice& Device() { return m_device; }
   RecordingNotifier& Notifier() { return m_notifier; }
@@ -77,6 +82,7 @@ class GameTestApp : private GameTestPlatform, public TestApp {
  private:
   GameServices m_services;
   Main* m_main = nullptr;
+  GameRegistry* m_registry = nullptr;
   std::string m_buildError;
 };
 

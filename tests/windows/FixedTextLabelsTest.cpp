@@ -17,8 +17,8 @@ TEST(FixedTextLabels, TakeTheirErrorTextInThePlayersLanguage) {
   for (const auto& c : cases) {
     GameTestOptions options;
     options.language = c.language;
-    options.windows = {{"test_fixed_labels", {}}};
-    GameTestApp app(options);
+    options.features.push_back(LayoutsFeature({"test_fixed_labels"}));
+    GameTestApp app(std::move(options));
     ASSERT_TRUE(app.Built()) << app.BuildError();
     EXPECT_EQ(app.LabelText(20000), "scene text");  // until the table is loaded
     EXPECT_EQ(ErrorList::GetErrorText(20000), "");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "TempFolder.h"
 #include "core/GameScene.h"
@@ -11,6 +12,7 @@
 #include "core/MessageBoxManager.h"
 #include "core/MessageTextManager.h"
 #include "core/PauseWindow.h"
+#include "core/SceneBuilder.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/render/Image.h"
 #include "support/GameTestApp.h"
@@ -39,10 +41,35 @@ TEST(GameScene, MainHoldsTheManagersAndWindowsBelowTheUIRoot) {
   }
 }
 
+// A feature whose windows are not what it says: a layout that does not exist, one without its component.
+class BrokenWindowsFeature final : public GameFeature {
+ public:
+  std::string_view Name() const override { return "broken"; }
+  void RegisterComponents(ComponentRegistry&) const override {}
+  void Build(SceneBuilder& builder) override {
+    builder.Load("NoSuchWindow");
+    PauseWindow* entry = nullptr;
+    builder.Window("Toasts", entry);
+  }
+  void Wire(GameRegistry&) override {}
+};
+
+TEST(GameScene, TheRegistryIsEmptiedWhenTheSceneGoes) {
+  {
+    GameTestApp app;
+    ASSERT_TRUE(app.Built()) << app.BuildError();
+    EXPECT_NE(Main::m_UserData, nullptr);
+    EXPECT_NE(Main::m_MessageBoxManager, nullptr);
+  }
+  EXPECT_EQ(Main::m_UserData, nullptr);
+  EXPECT_EQ(Main::m_MessageBoxManager, nullptr);
+  EXPECT_EQ(Main::m_GameServices, nullptr);
+}
+
 TEST(GameScene, LayoutErrorsAndMissingWindowsStopTheBuild) {
   GameTestOptions options;
-  options.windows = {{"NoSuchWindow", {}}, WindowLayout("Toasts", &Main::temp_PauseWindow)};
-  GameTestApp app(options);
+  options.features.push_back(std::make_unique<BrokenWindowsFeature>());
+  GameTestApp app(std::move(options));
   EXPECT_FALSE(app.Built());
   EXPECT_NE(app.BuildError().find("NoSuchWindow"), std::string::npos) << app.BuildError();
   EXPECT_NE(app.BuildError().find("layout \"Toasts\" has no PauseWindow"), std::string::npos) << app.BuildError();
@@ -56,7 +83,7 @@ TEST(GameScene, ATableThatDoesNotLoadStopsTheBuild) {
   RecordingNotifier notifier;
   RecordingVibrator vibrator;
   GameServices services{app.Audio(), notifier, vibrator, device, emptyContent.Path() / "data", emptyContent.Path(), {}};
-  const GameSceneResult result = BuildGameScene(app.Host(), services);
+  const GameSceneResult result = BuildGameScene(app.Host(), services, {});
   Main::Reset();
   EXPECT_FALSE(result.Ok());
   EXPECT_NE(result.error.find("GameTable/ITM10"), std::string::npos) << result.error;

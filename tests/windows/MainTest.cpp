@@ -38,8 +38,8 @@ TEST(MainStartUp, PublishesTheRegistryAndInitialisesEveryWindowOnce) {
   EXPECT_NE(Main::m_LoadingWindow, nullptr);
   EXPECT_NE(Main::m_LocalPushManager, nullptr);
   EXPECT_EQ(Main::m_GameServices, &app.Services());
-  EXPECT_FALSE(Main::m_LoginWindow);  // screens of later features stay empty
-  EXPECT_EQ(Main::m_LobbyWindow.AsWindow(), nullptr);
+  EXPECT_EQ(Main::m_LoginWindow, nullptr);  // entries of features not in the scene stay empty
+  EXPECT_EQ(Main::m_LobbyWindow, nullptr);
 
   EXPECT_EQ(app.Services().settings.targetFrameRate, 30);
   EXPECT_FALSE(app.Services().settings.runInBackground);
@@ -55,7 +55,6 @@ TEST(MainStartUp, PublishesTheRegistryAndInitialisesEveryWindowOnce) {
   EXPECT_EQ(app.Notifier().Channels()[0].id, LocalPushManager::kChannelId);
 
   Main::Reset();
-  EXPECT_EQ(Main::m_UserData, nullptr);
   EXPECT_FALSE(WidgetIDManager::m_Init);
   EXPECT_EQ(Vibration1::ApiLevel(), 0);
 }

@@ -147,7 +147,7 @@ TEST(MessageBoxLanguage, ButtonsSpeakThePlayersLanguage) {
                                           std::tuple{SystemLanguage::English, "Yes", "OK"}}) {
     GameTestOptions options;
     options.language = language;
-    GameTestApp app(options);
+    GameTestApp app(std::move(options));
     ASSERT_TRUE(app.Built()) << app.BuildError();
     EXPECT_EQ(app.LabelText(MessageBoxManager::kYesId), yes);
     EXPECT_EQ(app.LabelText(MessageBoxManager::kOkId), ok);

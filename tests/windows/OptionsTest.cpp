@@ -118,7 +118,7 @@ TEST(TutorialWindowTest, ShowsThePictureOfThePlayersLanguageAndClosesAtOnce) {
                                           std::pair{SystemLanguage::English, "tutorial_eng"}}) {
     GameTestOptions options;
     options.language = language;
-    GameTestApp app(options);
+    GameTestApp app(std::move(options));
     ASSERT_TRUE(app.Built()) << app.BuildError();
     app.StepFrames(1);
     EXPECT_FALSE(app.IsVisible(TutorialWindow::kRootId));
