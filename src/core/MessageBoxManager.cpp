@@ -116,8 +116,7 @@ void MessageBoxManager::ShowItem(int itemIndex) {
     m_ItemSlot->SetActive(false);
     return;
   }
-  const ItemTable* item =
-      Main::m_GameTableManager != nullptr ? Main::m_GameTableManager->Find_ITM_Table(itemIndex) : nullptr;
+  const ItemTable* item = Main::m_GameTableManager->Find_ITM_Table(itemIndex);
   if (item == nullptr) {
     return;  // the row keeps whatever it showed
   }
@@ -169,16 +168,10 @@ void MessageBoxManager::ExpectYesAction(GameRegistry& registry, GameMessageType 
                   [this, kind] { return HasYesAction(kind); });
 }
 
-void MessageBoxManager::QuitApplication() {
-  if (Main::m_GameServices != nullptr) {
-    Main::m_GameServices->device.Quit();
-  }
-}
+void MessageBoxManager::QuitApplication() { Main::m_GameServices->device.Quit(); }
 
 void MessageBoxManager::OpenStorePageAndQuit() {
-  if (Main::m_GameServices != nullptr) {
-    Main::m_GameServices->device.OpenURL(ErrorList::GetErrorText(kStoreAddressText));
-  }
+  Main::m_GameServices->device.OpenURL(ErrorList::GetErrorText(kStoreAddressText));
   QuitApplication();
 }
 

@@ -4,7 +4,6 @@
 #include "core/FileIO.h"
 #include "core/Main.h"
 #include "core/WidgetIDManager.h"
-#include "platform/engine/Log.h"
 #include "platform/ui/UIToggle.h"
 
 namespace cv {
@@ -42,10 +41,6 @@ void PauseWindow::OnInitGUI() {
   WidgetIDManager::SetButtonEvent(kNoticeId, GetNode(), "ClickNotice");
   if (m_MainPanel != nullptr) {
     ApplyBilingualTexts(*m_MainPanel, kTexts, PlayerLanguageIndex());
-  }
-  if (Main::m_FileIO == nullptr) {
-    Log::Error(GetNode().Path() + ": no FileIO in the registry; the option switches stay on and are not kept");
-    return;
   }
   m_Options.emplace(*Main::m_FileIO, Main::m_SFXManager);
   m_Options->LoadOptionStateFile();
