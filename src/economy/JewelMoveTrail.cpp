@@ -21,7 +21,6 @@ void JewelMoveTrail::OnLanded() {
   }
 }
 
-
 void JewelMoveTrail::ReleaseShare() {
   if (m_HeldBack != 0 && Main::m_UserData != nullptr) {
     Main::m_UserData->LandJewel(m_HeldBack);

@@ -9,7 +9,9 @@
 namespace cv {
 namespace {
 
-bool PlayerMayTakeReward() { return Main::m_UserData != nullptr && LobbyAdsReward::Available(*Main::m_UserData); }
+bool PlayerMayTakeReward() {
+  return Main::m_UserData != nullptr && LobbyAdsReward::Available(*Main::m_UserData);
+}
 
 }  // namespace
 

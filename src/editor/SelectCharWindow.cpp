@@ -455,7 +455,8 @@ void SelectCharWindow::ClickHelpBtn() {
 }
 
 void SelectCharWindow::ClickShowAdsBtn() {
-  if (LobbyAdsReward::Offer(WidgetIDManager::FindNodeInID(kShowAdsId)) && Main::m_MessageBoxManager != nullptr) {
+  if (LobbyAdsReward::Offer(WidgetIDManager::FindNodeInID(kShowAdsId)) &&
+      Main::m_MessageBoxManager != nullptr) {
     Main::m_MessageBoxManager->Add_Message(GameMessageType::ShowRewardAds, ErrorList::GetErrorText(kShowAdsTextId), -1);
   }
 }
