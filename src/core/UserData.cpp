@@ -1,5 +1,6 @@
 #include "core/UserData.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/CommaList.h"
@@ -59,7 +60,25 @@ int UserData::LanguageIndexFor(SystemLanguage systemLanguage) {
 
 void UserData::SetJewel(std::int64_t value) {
   m_HaveJewel = value;
-  const std::string text = Format("{0:N0}", value);
+  WriteJewelLabels();
+}
+
+void UserData::HoldBackJewel(std::int64_t share) {
+  m_FlyingJewel += std::max<std::int64_t>(share, 0);
+  WriteJewelLabels();
+}
+
+void UserData::LandJewel(std::int64_t share) {
+  m_FlyingJewel = std::max<std::int64_t>(m_FlyingJewel - std::max<std::int64_t>(share, 0), 0);
+  WriteJewelLabels();
+}
+
+std::int64_t UserData::ShownJewel() const {
+  return m_FlyingJewel > 0 ? std::max<std::int64_t>(m_HaveJewel - m_FlyingJewel, 0) : m_HaveJewel;
+}
+
+void UserData::WriteJewelLabels() const {
+  const std::string text = Format("{0:N0}", ShownJewel());
   for (const LabelSink& label : m_JewelLabels) {
     label(text);
   }

@@ -34,8 +34,16 @@ class UserData : public Component {
   void AddJewelLabel(LabelSink sink) { m_JewelLabels.push_back(std::move(sink)); }
   void AddNickNameLabel(LabelSink sink) { m_NickNameLabels.push_back(std::move(sink)); }
 
-  // Stores the total and shows it with thousands separators ("1,234,567").
+  // The jewel total is the server's: SetJewel stores what an answer says. The labels show it, with
+  // thousands separators ("1,234,567"), less the jewels still flying towards the currency panel, so
+  // they rise as a gain's shares land and never show more than the server holds; a new total
+  // re-targets them at once.
   void SetJewel(std::int64_t value);
+  // A flying jewel carrying `share` of a gain the server has credited has left, or has landed.
+  void HoldBackJewel(std::int64_t share);
+  void LandJewel(std::int64_t share);
+  // What the jewel labels show.
+  std::int64_t ShownJewel() const;
   void SetNickName(std::string_view name);
 
   // State strings: one decimal per table row position, filling a run-time column (item ownership,
@@ -91,6 +99,9 @@ class UserData : public Component {
   int m_ProfileImgIndex = 0;
 
  private:
+  void WriteJewelLabels() const;
+
+  std::int64_t m_FlyingJewel = 0;  // shares of the total not yet landed
   std::vector<LabelSink> m_JewelLabels;
   std::vector<LabelSink> m_NickNameLabels;
 };

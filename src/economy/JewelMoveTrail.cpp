@@ -6,13 +6,26 @@
 
 namespace cv {
 
-void JewelMoveTrail::OnLanded() {
+void JewelMoveTrail::OnLaunched() {
+  ReleaseShare();
   if (UserData* user = Main::m_UserData) {
-    user->SetJewel(user->m_HaveJewel + m_AddJewel);
+    m_HeldBack = m_AddJewel;
+    user->HoldBackJewel(m_HeldBack);
   }
+}
+
+void JewelMoveTrail::OnLanded() {
+  ReleaseShare();
   if (SFXManager* sounds = Main::m_SFXManager) {
     sounds->PlaySound(kLandingSound, false, 1.0f);
   }
+}
+
+void JewelMoveTrail::ReleaseShare() {
+  if (m_HeldBack != 0 && Main::m_UserData != nullptr) {
+    Main::m_UserData->LandJewel(m_HeldBack);
+  }
+  m_HeldBack = 0;
 }
 
 }  // namespace cv

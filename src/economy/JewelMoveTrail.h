@@ -1,5 +1,8 @@
-// A flying jewel of a jewel gain: its landing adds its share to the jewel total and plays "a11".
+// A flying jewel of a jewel gain the server has credited: the jewel labels hold its share back
+// while it flies and show it when it lands, with the sound "a11". It credits nothing itself.
 #pragma once
+
+#include <cstdint>
 
 #include "economy/JewelMoveTrailBase.h"
 
@@ -10,7 +13,14 @@ class JewelMoveTrail final : public JewelMoveTrailBase {
   static constexpr const char* kLandingSound = "a11";
 
  protected:
+  void OnLaunched() override;
   void OnLanded() override;
+
+ private:
+  // Lets the share held back, if any, into the labels.
+  void ReleaseShare();
+
+  std::int64_t m_HeldBack = 0;
 };
 
 }  // namespace cv

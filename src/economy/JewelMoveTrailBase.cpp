@@ -39,6 +39,7 @@ void JewelMoveTrailBase::SetData(Vec3 start, Vec3 target, int share) {
   SetShown(m_AddJewelLabel != nullptr ? &m_AddJewelLabel->GetNode() : nullptr, false);
   SetShown(m_TrailObj, false);
   SetShown(m_HitEffect, false);
+  OnLaunched();
 
   Random& random = GetScene()->GetRandom();
   const float dx = random.Range(-kScatter, kScatter);

@@ -1,6 +1,6 @@
 // One flying jewel of a jewel gain: it pops up near the start, flies to the target and lands,
-// showing its share; JewelMoveTrail credits the share, JewelMoveTrailBattle only shows it. Pooled by
-// its manager: in use from SetData until 2 s after the landing.
+// showing its share; JewelMoveTrail lets the share into the jewel labels, JewelMoveTrailBattle only
+// shows it. Pooled by its manager: in use from SetData until 2 s after the landing.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -42,7 +42,10 @@ class JewelMoveTrailBase : public Component {
   void Bind(LayoutBinder& b);
 
  protected:
-  // What a landing does besides the show: credit the share, play the landing sound.
+  // What a start does besides the show (its share is in m_AddJewel); an earlier flight of this jewel
+  // that had not landed is over.
+  virtual void OnLaunched() {}
+  // What a landing does besides the show: let the share into the labels, play the landing sound.
   virtual void OnLanded() = 0;
 };
 

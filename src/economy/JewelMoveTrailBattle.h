@@ -1,5 +1,5 @@
 // A flying jewel of the live battle's show: it lands like a jewel of a gain, plays "a10" and
-// credits nothing.
+// leaves the jewel labels alone.
 #pragma once
 
 #include "economy/JewelMoveTrailBase.h"

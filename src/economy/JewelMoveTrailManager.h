@@ -1,6 +1,6 @@
 // Makes a jewel gain visible: splits it into at most ten flying jewels that travel from a start
-// point to the currency panel's jewel counter and credit their shares to the jewel total as they
-// land.
+// point to the currency panel's jewel counter. The gain is the server's, already in (or about to be
+// in) the jewel total an answer sets; the labels count it up as the shares land.
 #pragma once
 
 #include <vector>
@@ -26,7 +26,8 @@ class JewelMoveTrailManager : public Component {
   // taking the rest (5: five of 1; 25: nine of 2 and one of 7; 0: one of 0).
   static std::vector<int> SplitJewels(int count);
 
-  // Sends the jewels of a gain of `count` from a world position.
+  // Sends the jewels of a gain of `count` from a world position; the answer that granted it sets
+  // the total, before or after.
   void ShowJewel(int count, Vec2 startWorld);
 
   void Bind(LayoutBinder& b);

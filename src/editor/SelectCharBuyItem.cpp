@@ -19,9 +19,8 @@
 namespace cv {
 namespace {
 
-constexpr int kJewelBuyType = 1;
 constexpr int kAdsBuyType = 4;
-// What the jewel flight of an advertisement unlock adds; the server credits the same.
+// What the jewel flight of an advertisement unlock shows arriving; the server credits the same.
 constexpr int kAdsUnlockJewels = 200;
 
 }  // namespace
@@ -68,7 +67,7 @@ std::string SelectCharWindow::RES_buyitem(const std::string& code, const std::st
       AddMissionCnt(kMissionAdsItemUnlock, 1);
     }
     std::int64_t jewels = 0;
-    if (item->m_BuyType == kJewelBuyType && record.size() > 1 && ParseAnswerInt64(record[1], jewels)) {
+    if (record.size() > 1 && ParseAnswerInt64(record[1], jewels)) {  // an unlock's 200 are in it too
       Main::m_UserData->SetJewel(jewels);
     }
     ItemListSlot* entry = item->m_pItemListSlot;

@@ -20,6 +20,7 @@
 #include "core/WidgetIDManager.h"
 #include "data/GameTableManager.h"
 #include "economy/IconAdsTry.h"
+#include "economy/LobbyAdsReward.h"
 #include "economy/RewardAds.h"
 #include "economy/ScreenAd.h"
 #include "editor/CharSlot.h"
@@ -103,6 +104,7 @@ void SelectCharWindow::OpenWindow() {
     ResetCostume();
   }
   UpdateAdsTry();
+  LobbyAdsReward::ShowButton(WidgetIDManager::FindNodeInID(kShowAdsId));
   if (firstTab != nullptr) {
     ClickItemTab(*firstTab);
   }
@@ -453,7 +455,8 @@ void SelectCharWindow::ClickHelpBtn() {
 }
 
 void SelectCharWindow::ClickShowAdsBtn() {
-  if (Main::m_MessageBoxManager != nullptr) {
+  if (LobbyAdsReward::Offer(WidgetIDManager::FindNodeInID(kShowAdsId)) &&
+      Main::m_MessageBoxManager != nullptr) {
     Main::m_MessageBoxManager->Add_Message(GameMessageType::ShowRewardAds, ErrorList::GetErrorText(kShowAdsTextId), -1);
   }
 }

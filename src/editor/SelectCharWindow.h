@@ -210,7 +210,7 @@ class SelectCharWindow : public WindowBase {
   void ClickItemRightTab();
   void ClickHomeBtn();
   void ClickHelpBtn();
-  // Offers the lobby's advertisement reward from the dress-up room.
+  // Offers the lobby's advertisement reward from the dress-up room, within the reward's limits.
   void ClickShowAdsBtn();
   void ClickTalkBtn();
 

@@ -7,6 +7,7 @@
 #include "core/SceneBuilder.h"
 #include "core/Stage.h"
 #include "economy/EconomyFeature.h"
+#include "economy/LobbyAdsReward.h"
 #include "economy/RewardAds.h"
 #include "editor/DeckListWindow.h"
 #include "editor/EditorFeature.h"
@@ -51,7 +52,11 @@ class LobbyFeature final : public GameFeature {
 
     // The dress-up room's advertisement offer is a box of this kind; its reward is the lobby's.
     MessageBoxManager& boxes = *Main::m_MessageBoxManager;
-    boxes.SetYesAction(GameMessageType::ShowRewardAds, [ads] { ads->ShowRewardAds(AdsType::LobbyReward); });
+    boxes.SetYesAction(GameMessageType::ShowRewardAds, [ads] {
+      if (LobbyAdsReward::Offer(nullptr)) {
+        ads->ShowRewardAds(AdsType::LobbyReward);
+      }
+    });
     boxes.SetYesAction(GameMessageType::VoteAds, [ads] { ads->ShowRewardAds(AdsType::VoteAds); });
     boxes.SetYesAction(GameMessageType::EvaluationAds, [ads] { ads->ShowRewardAds(AdsType::EvaluationAds); });
 

@@ -53,13 +53,6 @@ void RefreshCountdown(float& timer, float deltaTime, std::int64_t endTime, UILab
   }
 }
 
-// The advertisement button is offered while both counters are below their limits.
-bool AdsRewardAllowed() {
-  const UserData* user = Main::m_UserData;
-  return user != nullptr && user->m_LobbyShowAdsCnt < LobbyWindow::kAdsRewardTotalLimit &&
-         user->m_TodayLobbyShowAdsCnt < LobbyWindow::kAdsRewardDailyLimit;
-}
-
 RequestDictionary AdsRewardRequest() {
   return {{"select", std::string(LobbyWindow::kAdsRewardCommand)},
           {"UserID", Main::m_UserData != nullptr ? Main::m_UserData->m_ID : ""}};
@@ -113,7 +106,7 @@ void LobbyWindow::OpenWindow() {
   if (m_ProfileImgSprite != nullptr && user != nullptr) {
     m_ProfileImgSprite->SetSpriteName(Format(kProfileSprite, user->m_ProfileImgIndex));
   }
-  ShowAdsBtn(AdsRewardAllowed());
+  LobbyAdsReward::ShowButton(m_LobbyAdsBtnObj);
 }
 
 void LobbyWindow::Update() {
@@ -207,7 +200,7 @@ void LobbyWindow::ClickOptionBtn() {
 }
 
 void LobbyWindow::ClickAdsRuby() {
-  if (RewardAdsReady()) {
+  if (LobbyAdsReward::Offer(m_LobbyAdsBtnObj) && RewardAdsReady()) {
     cv::ShowRewardAds(AdsType::LobbyReward);
   }
 }
@@ -245,6 +238,13 @@ std::string LobbyWindow::RES_lobbyadsreward(const std::string& code, const std::
       Log::Warn(
           Format("lobbyadsreward answer, record {0}: the counters do not read", static_cast<int>(index)));
     }
+    std::int64_t jewels = 0;
+    if (record.size() > 1 && ParseAnswerInt64(record[1], jewels)) {
+      user->SetJewel(jewels);
+    } else {
+      Log::Warn(Format("lobbyadsreward answer, record {0}: field 1 is no jewel total; the total stays",
+                       static_cast<int>(index)));
+    }
     if (Main::m_JewelMoveTrailManager != nullptr) {
       const Vec2 start = m_LobbyAdsBtnObj != nullptr ? m_LobbyAdsBtnObj->WorldPosition() : Vec2{};
       Main::m_JewelMoveTrailManager->ShowJewel(kAdsRewardJewels, start);
@@ -253,17 +253,9 @@ std::string LobbyWindow::RES_lobbyadsreward(const std::string& code, const std::
       const std::string granted = record.empty() ? std::string() : std::string(record[0]);
       Main::m_MessageTextManager->AddMessage(Format(ErrorList::GetErrorText(kAdsRewardText), granted));
     }
-    if (!AdsRewardAllowed()) {
-      ShowAdsBtn(false);
-    }
+    LobbyAdsReward::ShowButton(m_LobbyAdsBtnObj);
   }
   return code;
-}
-
-void LobbyWindow::ShowAdsBtn(bool shown) const {
-  if (m_LobbyAdsBtnObj != nullptr) {
-    m_LobbyAdsBtnObj->SetActive(shown);
-  }
 }
 
 }  // namespace cv

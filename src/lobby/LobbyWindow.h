@@ -11,6 +11,7 @@
 #include "core/GameMessageType.h"
 #include "core/Hook.h"
 #include "core/WindowBase.h"
+#include "economy/LobbyAdsReward.h"
 #include "editor/RoomType.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -28,12 +29,11 @@ class LobbyWindow : public WindowBase {
   static constexpr int kEvaluationDailyLimit = 30;
   static constexpr int kContestUploadDailyLimit = 10;
   static constexpr int kBattleDailyLimit = 30;
-  static constexpr int kAdsRewardTotalLimit = 10;
-  static constexpr int kAdsRewardDailyLimit = 5;
-  // What the jewel flight of an advertisement reward adds; the answer's own number feeds the toast.
+  // What the jewel flight of an advertisement reward shows arriving; the answer's field 0 feeds the
+  // toast, its field 1 is the total. The reward's limits are LobbyAdsReward's.
   static constexpr int kAdsRewardJewels = 200;
 
-  static constexpr int kDailyLimitText = 153;
+  static constexpr int kDailyLimitText = LobbyAdsReward::kLimitText;
   static constexpr int kAdsRewardText = 118;
   static constexpr int kVoteAdsText = 20023;
   static constexpr int kEvaluationAdsText = 20039;
@@ -56,7 +56,7 @@ class LobbyWindow : public WindowBase {
   Hook<void(bool adsUnlocked)> m_OpenVoting;
   Hook<void(bool adsUnlocked)> m_OpenEvaluation;
 
-  // Version, main panel, profile picture, then the advertisement button by the two counters.
+  // Version, main panel, profile picture, then the advertisement button by the reward's limits.
   void OpenWindow() override;
 
   void ClickAvatar();
@@ -76,8 +76,9 @@ class LobbyWindow : public WindowBase {
 
   // The advertisement reward, started on the advertising manager when a LobbyReward viewing pays.
   static Routine REQ_lobbyadsreward();
-  // "1": per record the two counters, 200 flying jewels from the button, the toast with field 0, the
-  // button hidden past a limit. "0": an empty message box. Returns the code.
+  // "1": per record the two counters and the server's jewel total, 200 flying jewels from the
+  // button, the toast with field 0, the button by the reward's limits. "0": an empty message box.
+  // Returns the code.
   std::string RES_lobbyadsreward(const std::string& code, const std::string& payload);
 
   // The two countdowns, whether the lobby is open or not.
@@ -96,7 +97,6 @@ class LobbyWindow : public WindowBase {
   // The lock is over: open at once; otherwise offer an advertisement (its box says `adsText`).
   static void OpenOrOfferAds(const Hook<void(bool)>& open, std::int64_t lockEndTime, GameMessageType adsBox,
                              int adsText);
-  void ShowAdsBtn(bool shown) const;
 };
 
 }  // namespace cv

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/UserData.h"
 #include "data/GameTableManager.h"
 #include "platform/engine/Log.h"
@@ -52,6 +54,34 @@ TEST(UserData, SetJewelAndSetNickNameWriteEveryRegisteredLabel) {
   user.SetNickName("별빛소녀");
   EXPECT_EQ(user.m_NickName, "별빛소녀");
   EXPECT_EQ(nickName, "별빛소녀");
+}
+
+TEST(UserData, TheLabelsHoldBackFlyingJewelsAndNeverShowMoreThanTheServersTotal) {
+  UserData user(SystemLanguage::English);
+  std::string panel;
+  user.AddJewelLabel([&panel](const std::string& text) { panel = text; });
+  user.SetJewel(1000);
+  const struct {
+    const char* step;
+    std::function<void()> run;
+    const char* shown;
+  } steps[] = {
+      {"a gain of 200 flies", [&] { user.HoldBackJewel(200); }, "800"},
+      {"120 land", [&] { user.LandJewel(120); }, "920"},
+      {"a purchase: the server's total drops", [&] { user.SetJewel(500); }, "420"},
+      {"the rest lands", [&] { user.LandJewel(80); }, "500"},
+      {"a stray landing", [&] { user.LandJewel(50); }, "500"},
+      {"more flies than the total", [&] { user.HoldBackJewel(900); }, "0"},
+      {"a negative share is nothing", [&] { user.HoldBackJewel(-40); }, "0"},
+      {"a new total", [&] { user.SetJewel(1300); }, "400"},
+      {"all lands", [&] { user.LandJewel(900); }, "1,300"},
+  };
+  for (const auto& s : steps) {
+    s.run();
+    EXPECT_EQ(panel, s.shown) << s.step;
+    EXPECT_LE(user.ShownJewel(), user.m_HaveJewel) << s.step;
+  }
+  EXPECT_EQ(user.m_HaveJewel, 1300) << "only SetJewel changes the total";
 }
 
 // Item, shop and job tables whose run-time columns start at 5, so a kept value shows.

@@ -1,9 +1,10 @@
-// Jewel flights: how a gain is split, when the shares reach the jewel total and the panel, the
-// landing sound and its switch, the pool; and the battle's visual-only flight.
+// Jewel flights: how a gain is split, when the shares reach the panel, the landing sound and its
+// switch, the pool; and the battle's visual-only flight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "EconomyTestApp.h"
@@ -57,7 +58,7 @@ TEST(JewelSplit, TheBattleAlwaysSendsTenPieces) {
   }
 }
 
-TEST(JewelFlight, SharesLandOneByOneAndTheTotalEndsAtTheGain) {
+TEST(JewelFlight, SharesLandOneByOneAndThePanelEndsAtTheGain) {
   EconomyTestApp app;
   ASSERT_TRUE(app.Built()) << app.BuildError();
   app.StepFrames(1);
@@ -65,18 +66,19 @@ TEST(JewelFlight, SharesLandOneByOneAndTheTotalEndsAtTheGain) {
   Main::m_UserData->SetJewel(1000);
   JewelMoveTrailManager& flights = *Main::m_JewelMoveTrailManager;
   app.Audio().ClearPlayed();
+  const auto panel = [&app] { return app.LabelText(GoldPanel::kJewelLabelId); };
 
+  Main::m_UserData->SetJewel(1025);  // the answer that granted the gain
   flights.ShowJewel(25, {0.0f, -300.0f});
   ASSERT_EQ(flights.m_JewelMoveTrailList.size(), 10u);
   app.StepSeconds(1.9);
-  EXPECT_EQ(Main::m_UserData->m_HaveJewel, 1000) << "nothing lands before 2 s";
+  EXPECT_EQ(panel(), "1,000") << "nothing lands before 2 s";
   app.StepSeconds(0.3);
-  const std::int64_t midway = Main::m_UserData->m_HaveJewel;
+  const std::string midway = panel();
   app.StepSeconds(0.4);
-  EXPECT_EQ(Main::m_UserData->m_HaveJewel, 1025) << "every jewel has landed by 2.5 s";
-  EXPECT_EQ(app.LabelText(GoldPanel::kJewelLabelId), "1,025");
-  EXPECT_GT(midway, 1000) << "the shares arrive piece by piece";
-  EXPECT_LT(midway, 1025);
+  EXPECT_EQ(panel(), "1,025") << "every jewel has landed by 2.5 s";
+  EXPECT_NE(midway, "1,000") << "the shares arrive piece by piece";
+  EXPECT_NE(midway, "1,025");
   EXPECT_EQ(Played(app.Audio(), JewelMoveTrail::kLandingSound), 10);
 
   // Each landed on the jewel icon and shows its share.
@@ -97,11 +99,13 @@ TEST(JewelFlight, SharesLandOneByOneAndTheTotalEndsAtTheGain) {
     EXPECT_FALSE(jewel->m_Enable);
     EXPECT_FALSE(jewel->GetNode().ActiveSelf());
   }
+  Main::m_UserData->SetJewel(1128);
   flights.ShowJewel(100, {0.0f, 0.0f});
   flights.ShowJewel(3, {100.0f, 0.0f});
   EXPECT_EQ(flights.m_JewelMoveTrailList.size(), 13u);
+  EXPECT_EQ(panel(), "1,025");
   app.StepSeconds(3.0);
-  EXPECT_EQ(Main::m_UserData->m_HaveJewel, 1128);
+  EXPECT_EQ(panel(), "1,128");
 }
 
 TEST(JewelFlight, LandingsAreSilentWithTheSoundSwitchOff) {
@@ -111,9 +115,10 @@ TEST(JewelFlight, LandingsAreSilentWithTheSoundSwitchOff) {
   ASSERT_TRUE(app.Built()) << app.BuildError();
   app.StepFrames(1);
   app.Audio().ClearPlayed();
+  Main::m_UserData->SetJewel(5);
   Main::m_JewelMoveTrailManager->ShowJewel(5, {});
   app.StepSeconds(3.0);
-  EXPECT_EQ(Main::m_UserData->m_HaveJewel, 5);
+  EXPECT_EQ(Main::m_UserData->ShownJewel(), 5) << "landed";
   EXPECT_EQ(Played(app.Audio(), JewelMoveTrail::kLandingSound), 0);
 }
 
@@ -139,8 +144,10 @@ TEST(JewelFlight, TheBattleShowCreditsNothing) {
 
   show.ShowJewel(5);
   ASSERT_EQ(show.m_JewelMoveTrailList.size(), 10u);
+  EXPECT_EQ(Main::m_UserData->ShownJewel(), 70) << "nothing held back";
   app.StepSeconds(3.0);
   EXPECT_EQ(Main::m_UserData->m_HaveJewel, 70);
+  EXPECT_EQ(Main::m_UserData->ShownJewel(), 70);
   EXPECT_EQ(Played(app.Audio(), JewelMoveTrailBattle::kLandingSound), 10);
   EXPECT_EQ(Played(app.Audio(), JewelMoveTrail::kLandingSound), 0);
   const int total =

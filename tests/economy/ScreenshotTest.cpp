@@ -57,7 +57,7 @@ TEST(Screenshot, AFullCostumeUnderTheCurrencyPanel) {
   panel.OpenWindow();
   panel.UpdateBuyState();
   Main::m_UserData->SetNickName("Corvina");
-  Main::m_UserData->SetJewel(12500);
+  Main::m_UserData->SetJewel(12800);  // the server's total with the flying 300; the panel shows 12,500
   Main::m_JewelMoveTrailManager->ShowJewel(300, {0.0f, -420.0f});
   app.StepSeconds(1.75);
 

@@ -14,6 +14,7 @@
 #include "core/PauseWindow.h"
 #include "core/UserData.h"
 #include "economy/GoldPanel.h"
+#include "economy/LobbyAdsReward.h"
 #include "economy/RewardAds.h"
 #include "editor/Costume.h"
 #include "editor/DeckListWindow.h"
@@ -264,23 +265,25 @@ TEST_F(Lobby, TheOptionButtonOpensTheOptions) {
   EXPECT_TRUE(app.IsVisible(PauseWindow::kRootId));
 }
 
-TEST_F(Lobby, TheAdvertisementButtonShowsOnlyBelowBothLimitsAtOpening) {
+TEST_F(Lobby, TheLobbysAndTheRoomsAdvertisementButtonsShowOnlyBelowBothLimitsAtOpening) {
   const struct {
     int total;
     int today;
     bool shown;
   } cases[] = {{0, 0, true}, {9, 4, true}, {10, 0, false}, {0, 5, false}, {12, 7, false}};
   for (const auto& c : cases) {
-    lobby->CloseWindow();
+    SCOPED_TRACE(std::to_string(c.total) + " in all, " + std::to_string(c.today) + " today");
     user->m_LobbyShowAdsCnt = c.total;
     user->m_TodayLobbyShowAdsCnt = c.today;
-    lobby->OpenWindow();
-    app.StepFrames(1);
-    EXPECT_EQ(AdsButtonShown(), c.shown) << c.total << " in all, " << c.today << " today";
+    BackToLobby();
+    EXPECT_EQ(AdsButtonShown(), c.shown);
+    ASSERT_TRUE(app.Click(kButtons + "Avatar"));
+    app.StepSeconds(2.5);
+    EXPECT_EQ(app.IsVisible(SelectCharWindow::kShowAdsId), c.shown);
   }
 }
 
-TEST_F(Lobby, AWatchedAdvertisementAsksTheServerAndTwoHundredJewelsFlyWhateverTheAnswerSays) {
+TEST_F(Lobby, AWatchedAdvertisementAsksTheServerAndTwoHundredJewelsFlyToTheServersTotal) {
   // None ready: the toast, nothing shown or sent.
   const std::size_t sentBefore = app.SentCount();
   ASSERT_TRUE(app.Click(kButtons + "AdsRuby"));
@@ -295,11 +298,10 @@ TEST_F(Lobby, AWatchedAdvertisementAsksTheServerAndTwoHundredJewelsFlyWhateverTh
   app.StepSeconds(0.5);
   EXPECT_EQ(app.SentCount(), sentBefore);
 
-  // Watched to the end: one request; its answer's field 0 (150) is the toast's number, the flight
-  // adds 200, and the counters of the answer hide the button.
+  // Watched to the end: one request; its answer's field 0 (150) is the toast's number, its field 1
+  // the total the panel counts up to as 200 jewels fly, and its counters hide the button.
   ASSERT_TRUE(app.FillRewarded());
   ASSERT_TRUE(app.Click(kButtons + "AdsRuby"));
-  const std::int64_t jewels = user->m_HaveJewel;
   app.QueueAnswer("lobbyadsreward?1&150`1234767`10`3&");
   ASSERT_TRUE(app.Ads().Complete());
   app.Ads().Close();
@@ -314,8 +316,11 @@ TEST_F(Lobby, AWatchedAdvertisementAsksTheServerAndTwoHundredJewelsFlyWhateverTh
   EXPECT_EQ(user->m_LobbyShowAdsCnt, 10);
   EXPECT_EQ(user->m_TodayLobbyShowAdsCnt, 3);
   EXPECT_FALSE(AdsButtonShown());
+  EXPECT_EQ(user->m_HaveJewel, 1234767);
+  EXPECT_EQ(app.LabelText(GoldPanel::kJewelLabelId), "1,234,567") << "the 200 are flying";
   app.StepSeconds(3.0);
-  EXPECT_EQ(user->m_HaveJewel, jewels + 200);
+  EXPECT_EQ(user->m_HaveJewel, 1234767);
+  EXPECT_EQ(app.LabelText(GoldPanel::kJewelLabelId), "1,234,767");
 }
 
 TEST_F(Lobby, TheAnswerDecidesTheButtonAndRefusalsShowAnEmptyBoxOrNothing) {
@@ -324,13 +329,14 @@ TEST_F(Lobby, TheAnswerDecidesTheButtonAndRefusalsShowAnEmptyBoxOrNothing) {
     const char* payload;
     bool shown;
     bool box;
-    int gain;
+    std::int64_t total;  // -1: unchanged
   } cases[] = {
-      {"1", "200`900`3`2&", true, false, 200},
-      {"1", "200`900`3`5&", false, false, 200},
-      {"1", "200`900`10`0&", false, false, 200},
-      {"0", "", true, true, 0},
-      {"2", "", true, false, 0},
+      {"1", "200`900`3`2&", true, false, 900},
+      {"1", "200`900`3`5&", false, false, 900},
+      {"1", "200`900`10`0&", false, false, 900},
+      {"1", "200`many`3`2&", true, false, -1},
+      {"0", "", true, true, -1},
+      {"2", "", true, false, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + c.payload);
@@ -344,7 +350,8 @@ TEST_F(Lobby, TheAnswerDecidesTheButtonAndRefusalsShowAnEmptyBoxOrNothing) {
     app.StepSeconds(3.0);
     EXPECT_EQ(AdsButtonShown(), c.shown);
     EXPECT_EQ(BoxShows(GameMessageType::NorMessage, ""), c.box);
-    EXPECT_EQ(user->m_HaveJewel, jewels + c.gain);
+    EXPECT_EQ(user->m_HaveJewel, c.total == -1 ? jewels : c.total);
+    EXPECT_EQ(user->ShownJewel(), user->m_HaveJewel);
     if (c.box) {
       ASSERT_TRUE(app.Click(MessageBoxManager::kOkId));
       app.StepSeconds(0.6);
@@ -385,6 +392,45 @@ TEST_F(Lobby, TheDressUpRoomsAdvertisementButtonOffersTheLobbyReward) {
   ASSERT_TRUE(app.Click(SelectCharWindow::kShowAdsId));
   app.StepFrames(2);
   EXPECT_TRUE(BoxShows(GameMessageType::ShowRewardAds, Text(125)));
+}
+
+TEST_F(Lobby, AtTheLimitTheFreeJewelsOffersRefuseBeforeAnyAdvertisement) {
+  ASSERT_TRUE(app.FillRewarded());
+  ASSERT_TRUE(app.Click(kButtons + "Avatar"));
+  app.StepSeconds(2.5);
+  ASSERT_TRUE(app.IsVisible(SelectCharWindow::kShowAdsId));
+
+  // Below the limit the room's button offers the box.
+  user->m_LobbyShowAdsCnt = 9;
+  user->m_TodayLobbyShowAdsCnt = 4;
+  ASSERT_TRUE(app.Click(SelectCharWindow::kShowAdsId));
+  app.StepFrames(2);
+  ASSERT_TRUE(BoxShows(GameMessageType::ShowRewardAds, Text(125)));
+
+  // The limit is reached before the player says yes (a reward taken meanwhile): no advertisement.
+  user->m_TodayLobbyShowAdsCnt = 5;
+  ASSERT_TRUE(app.Click(MessageBoxManager::kYesId));
+  app.StepFrames(2);
+  EXPECT_FALSE(app.Ads().IsShowing());
+  EXPECT_TRUE(Toasted(LobbyAdsReward::kLimitText));
+  app.StepSeconds(1.0);
+
+  // At the limit the room's button refuses and hides: no box, no advertisement.
+  ASSERT_TRUE(app.IsVisible(SelectCharWindow::kShowAdsId));
+  ASSERT_TRUE(app.Click(SelectCharWindow::kShowAdsId));
+  app.StepFrames(2);
+  EXPECT_FALSE(Main::m_MessageBoxManager->isShow());
+  EXPECT_TRUE(Toasted(LobbyAdsReward::kLimitText));
+  EXPECT_FALSE(app.IsVisible(SelectCharWindow::kShowAdsId));
+
+  // So does the lobby's, were it touched.
+  BackToLobby();
+  ASSERT_FALSE(AdsButtonShown());
+  lobby->ClickAdsRuby();
+  app.StepFrames(2);
+  EXPECT_FALSE(app.Ads().IsShowing());
+  EXPECT_EQ(app.Ads().ShowCount(), 0);
+  EXPECT_TRUE(Toasted(LobbyAdsReward::kLimitText));
 }
 
 }  // namespace
