@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/RowPool.h"
+#include "core/ScrollList.h"
 #include "core/WindowBase.h"
 #include "data/DeckInfo.h"
 #include "editor/DeckListSlot.h"
@@ -17,7 +17,6 @@ namespace cv {
 
 class LayoutBinder;
 class UILabel;
-class UIScrollView;
 
 class DeckListWindow : public WindowBase {
  public:
@@ -29,15 +28,11 @@ class DeckListWindow : public WindowBase {
   static constexpr int kTemplateId = 1399;
 
   static constexpr int kCountText = 113;
-  static constexpr float kIdleTime = 1'000'000'000.0f;
-  static constexpr float kListRefreshDelay = 0.1f;
   static constexpr float kLoadingStepTime = 0.35f;
   static constexpr int kCloseAdsWeight = 10;
 
   UILabel* m_DeckCntLabel = nullptr;
-  UIScrollView* m_UIScrollView = nullptr;
-  RowPool<DeckListSlot> m_SlotList;
-  float m_UpdateInvenLefeTime = kIdleTime;
+  ScrollList<DeckListSlot> m_SlotList;
   std::shared_ptr<DeckInfo> m_LoadDeckInfo;
   int m_DeleteDeckID = 0;
   int m_SortingCnt = 0;
@@ -62,8 +57,8 @@ class DeckListWindow : public WindowBase {
   void DeleteDeck();
 
   static Routine REQ_deletecostume(int id);
-  // "1": the first saved costume with each record's identifier removed, the list rebuilt. "0": an
-  // empty message box. Returns the code.
+  // "1": the first saved costume with each record's identifier removed, the list rebuilt. Returns
+  // the code.
   std::string RES_deletecostume(const std::string& code, const std::string& payload);
 
   void Update() override;

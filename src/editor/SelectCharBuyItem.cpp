@@ -1,32 +1,72 @@
-// The dress-up window's purchases: the "buyitem" exchange for the item offered last, after the
-// player confirmed the jewel price or watched the advertisement (ClickItem makes the offers).
+#include "editor/SelectCharBuyItem.h"
+
 #include <vector>
 
 #include "core/DayMissionCounter.h"
+#include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
+#include "core/MessageTextManager.h"
 #include "core/UserData.h"
+#include "data/GameTableManager.h"
 #include "economy/GoldPanel.h"
 #include "economy/JewelMoveTrailManager.h"
+#include "economy/RewardAds.h"
 #include "editor/BuyItemWindowSub.h"
 #include "editor/SelectCharWindow.h"
-#include "data/GameTableManager.h"
 #include "net/AnswerPayload.h"
+#include "net/AnswerResult.h"
 #include "net/PHPServerLayer.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
 
 namespace cv {
-namespace {
 
-constexpr int kJewelBuyType = 1;
-constexpr int kAdsBuyType = 4;
-// What the jewel flight of an advertisement unlock adds; the server credits the same.
-constexpr int kAdsUnlockJewels = 200;
+void SelectCharBuyItem::InitGUI() {
+  if (PHPServerLayer* server = Main::m_PHPServerLayer) {
+    server->SetResponse("buyitem", [this](const std::string& code, const std::string& payload) {
+      return RES_buyitem(code, payload);
+    });
+  } else {
+    Log::Error(GetNode().Path() + ": no transport; purchases cannot be sent");
+  }
+  if (RewardAds* ads = Main::m_RewardAds) {
+    ads->SetPayout(AdsType::BuyItem, [this] { StartRoutine(REQ_buyitem(1)); });
+  }
+  if (MessageBoxManager* boxes = Main::m_MessageBoxManager) {
+    boxes->SetYesAction(GameMessageType::BuyItem, [this] { StartRoutine(REQ_buyitem(0)); });
+    boxes->SetYesAction(GameMessageType::BuyItemAds, [] {
+      if (Main::m_RewardAds != nullptr) {
+        Main::m_RewardAds->ShowRewardAds(AdsType::BuyItem);
+      }
+    });
+  }
+}
 
-}  // namespace
+bool SelectCharBuyItem::MustBuy(const ItemTable& item) {
+  return item.m_isBuy == 0 && (item.m_BuyType == kJewelBuyType || item.m_BuyType == kAdsBuyType);
+}
 
-Routine SelectCharWindow::REQ_buyitem(int ads) {
+void SelectCharBuyItem::OfferBuyItem(ItemTable& item) {
+  if (item.m_BuyType == kAdsBuyType) {
+    if (Main::m_RewardAds == nullptr || !Main::m_RewardAds->ShowAdsAble()) {
+      return;
+    }
+    m_pBuyItemTable = &item;
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::BuyItemAds, ErrorList::GetErrorText(kBuyItemAdsText),
+                                           item.index);
+    return;
+  }
+  if (Main::m_UserData->m_HaveJewel < item.m_isPrice) {
+    Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(kNotEnoughJewelsText));
+    return;
+  }
+  m_pBuyItemTable = &item;
+  Main::m_MessageBoxManager->Add_Message(GameMessageType::BuyItem,
+                                         Format(ErrorList::GetErrorText(kBuyItemText), item.m_isPrice), item.index);
+}
+
+Routine SelectCharBuyItem::REQ_buyitem(int ads) {
   if (Main::m_PHPServerLayer == nullptr || m_pBuyItemTable == nullptr) {
     Log::Error("buyitem: no transport or no item offered");
     co_return;
@@ -41,14 +81,12 @@ Routine SelectCharWindow::REQ_buyitem(int ads) {
   co_await Main::m_PHPServerLayer->SendRequest(std::move(build));
 }
 
-std::string SelectCharWindow::RES_buyitem(const std::string& code, const std::string& payload) {
-  if (code == "0") {
-    Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "", -1);
+std::string SelectCharBuyItem::RES_buyitem(const std::string& code, const std::string& payload) {
+  if (!AcceptAnswer(code) || Main::m_GameTableManager == nullptr || Main::m_UserData == nullptr) {
     return code;
   }
-  if (code != "1" || Main::m_GameTableManager == nullptr || Main::m_UserData == nullptr) {
-    return code;
-  }
+  const SelectCharWindow* window = Main::m_SelectCharWindow.Get();
+  const ItemListSlot* touched = window != nullptr ? window->m_LastClickItemSlot2 : nullptr;
   for (const AnswerRecord& record : SplitPayload(payload)) {
     int itemIndex = 0;
     ItemTable* item = nullptr;
@@ -61,7 +99,7 @@ std::string SelectCharWindow::RES_buyitem(const std::string& code, const std::st
     }
     item->m_isBuy = 1;
     if (item->m_BuyType == kAdsBuyType && Main::m_JewelMoveTrailManager != nullptr) {
-      const Vec2 start = m_LastClickItemSlot2 != nullptr ? m_LastClickItemSlot2->GetNode().WorldPosition() : Vec2{};
+      const Vec2 start = touched != nullptr ? touched->GetNode().WorldPosition() : Vec2{};
       Main::m_JewelMoveTrailManager->ShowJewel(kAdsUnlockJewels, start);
     }
     if (item->m_BuyType == kAdsBuyType) {
@@ -75,6 +113,7 @@ std::string SelectCharWindow::RES_buyitem(const std::string& code, const std::st
     if (entry != nullptr && entry->m_isUse && entry->m_pITM == item) {
       entry->SetData(*item);
     }
+    AddMissionCnt(kMissionItemBought, 1);
     if (GoldPanel* panel = Main::m_GoldPanel.Get()) {
       panel->UpdatePoint();
     }

@@ -6,6 +6,7 @@
 #include "editor/ItemListSlot.h"
 #include "editor/ItemSubTabSlot.h"
 #include "editor/ItemTabSlot.h"
+#include "editor/SelectCharBuyItem.h"
 #include "editor/SelectCharWindow.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -13,6 +14,7 @@ namespace cv {
 
 void RegisterSelectCharComponents(ComponentRegistry& registry) {
   registry.Register<SelectCharWindow>("SelectCharWindow");
+  registry.Register<SelectCharBuyItem>("SelectCharBuyItem");
   registry.Register<ItemTabSlot>("ItemTabSlot");
   registry.Register<ItemSubTabSlot>("ItemSubTabSlot");
   registry.Register<ItemListSlot>("ItemListSlot");
