@@ -48,6 +48,9 @@ bool SelectCharBuyItem::MustBuy(const ItemTable& item) {
 }
 
 void SelectCharBuyItem::OfferBuyItem(ItemTable& item) {
+  if (!MustBuy(item)) {
+    return;
+  }
   if (item.m_BuyType == kAdsBuyType) {
     if (Main::m_RewardAds == nullptr || !Main::m_RewardAds->ShowAdsAble()) {
       return;

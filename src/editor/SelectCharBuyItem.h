@@ -29,7 +29,7 @@ class SelectCharBuyItem : public Component {
   // A priced or advertised item not owned yet: it is bought, not worn, when touched.
   static bool MustBuy(const ItemTable& item);
   // The confirmation box for such an item (which becomes m_pBuyItemTable), or the toast that
-  // refuses it: too few jewels, or no advertisement ready.
+  // refuses it: too few jewels, or no advertisement ready. Nothing for any other item.
   void OfferBuyItem(ItemTable& item);
 
   // "buyitem" for m_pBuyItemTable, `ads` 1 after an advertisement.
