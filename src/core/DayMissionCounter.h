@@ -8,6 +8,7 @@ namespace cv {
 
 // Daily mission positions that the dress-up room counts.
 inline constexpr int kMissionAdsItemUnlock = 1;
+inline constexpr int kMissionItemBought = 2;
 inline constexpr int kMissionCostumeSaved = 12;
 inline constexpr int kMissionItemTouched = 13;
 

@@ -47,4 +47,21 @@ void ResetCostume(DeckInfo& current, const GameTableManager& tables) {
   }
 }
 
+int PartnerItem(const GameTableManager& tables, int sourceItem) {
+  const ItemTable* item = sourceItem != kEmptySlot ? tables.Find_ITM_Table(sourceItem) : nullptr;
+  return item != nullptr ? item->m_MatchItemIndex : kEmptySlot;
+}
+
+void WearItem(DeckInfo& current, std::size_t slot, const ItemTable* item, const GameTableManager& tables) {
+  current.m_CostumeIndex[slot] = item != nullptr ? item->index : CategoryDefault(tables, slot);
+  const auto pair = std::find_if(kPairedSlots.begin(), kPairedSlots.end(),
+                                 [slot](const auto& paired) { return paired.first == slot; });
+  if (pair == kPairedSlots.end()) {
+    return;
+  }
+  const std::size_t partner = pair->second;
+  const int match = item != nullptr ? item->m_MatchItemIndex : kEmptySlot;
+  current.m_CostumeIndex[partner] = match != kEmptySlot ? match : CategoryDefault(tables, partner);
+}
+
 }  // namespace cv

@@ -1,17 +1,26 @@
 // The costume model's rules: the costume string (the text form that travels to the server and
-// into the current-costume file) and the category defaults that fill the slots a costume leaves
-// empty. Parsing a costume string is UserData::DotSplit.
+// into the current-costume file), the category defaults that fill the slots a costume leaves
+// empty, and the paired slots that follow their source. Parsing a costume string is
+// UserData::DotSplit.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "data/DeckInfo.h"
 
 namespace cv {
 
 class GameTableManager;
+struct ItemTable;
+
+// Paired slots (source, partner): the partner holds the back part of the source's item (back hair,
+// lashes, coat back, hat back), a category the player does not choose.
+inline constexpr std::array<std::pair<std::size_t, std::size_t>, 4> kPairedSlots{
+    {{2, 3}, {4, 5}, {6, 7}, {20, 21}}};
 
 // The 33 slot values in slot order, joined by "," with no spaces and no comma at the end ("-1" for
 // an empty slot). A costume shorter than 33 writes -1 for the missing slots; values beyond the
@@ -30,5 +39,14 @@ void ApplyCostume(DeckInfo& current, std::span<const int> given, const GameTable
 
 // Every slot takes its category default.
 void ResetCostume(DeckInfo& current, const GameTableManager& tables);
+
+// The partner of the item a source slot holds (its m_MatchItemIndex); -1 for an empty slot or an
+// item the table lacks.
+int PartnerItem(const GameTableManager& tables, int sourceItem);
+
+// Wears `item` in `slot` of a 33-slot costume, or (nullptr) takes the slot's item off, which puts
+// the slot's default back. A paired source slot brings its partner slot along: the item's partner
+// (the partner slot's default when it has none), or the partner slot's default when taking off.
+void WearItem(DeckInfo& current, std::size_t slot, const ItemTable* item, const GameTableManager& tables);
 
 }  // namespace cv

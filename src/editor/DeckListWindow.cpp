@@ -13,14 +13,13 @@
 #include "economy/ScreenAd.h"
 #include "editor/SelectCharWindow.h"
 #include "net/AnswerPayload.h"
+#include "net/AnswerResult.h"
 #include "net/PHPServerLayer.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/LayoutBinder.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIScrollBar.h"
-#include "platform/ui/UIScrollView.h"
 
 namespace cv {
 namespace {
@@ -36,27 +35,8 @@ void OpenLoadingOverlay() {
 void DeckListWindow::OnInitGUI() {
   m_MainPanel = WidgetIDManager::FindNodeInID(kMainPanelId);
   m_DeckCntLabel = WidgetIDManager::FindInID<UILabel>(kCountLabelId);
-  m_UIScrollView = WidgetIDManager::FindInID<UIScrollView>(kListId);
-  Node* rowTemplate = WidgetIDManager::FindNodeInID(kTemplateId);
-  if (rowTemplate != nullptr) {
-    rowTemplate->SetActive(false);
-  }
-  m_SlotList.Setup(rowTemplate, WidgetIDManager::FindInID<UIGrid>(kGridId));
+  m_SlotList.Find(kListId, kGridId, kTemplateId);
   WidgetIDManager::SetButtonEvent(kCloseId, GetNode(), "CloseWindow");
-  if (Main::m_PHPServerLayer != nullptr) {
-    Main::m_PHPServerLayer->SetResponse("deletecostume", [this](const std::string& code, const std::string& payload) {
-      return RES_deletecostume(code, payload);
-    });
-  } else {
-    Log::Error(GetNode().Path() + ": no transport; saved costumes cannot be deleted");
-  }
-  if (MessageBoxManager* boxes = Main::m_MessageBoxManager) {
-    boxes->SetYesAction(GameMessageType::LoadDeck, [this] {
-      LoadDeck();
-      EnterAvatarRoom();
-    });
-    boxes->SetYesAction(GameMessageType::DeleteDeck, [this] { DeleteDeck(); });
-  }
 }
 
 void DeckListWindow::OpenWindow() {
@@ -65,7 +45,7 @@ void DeckListWindow::OpenWindow() {
   }
   OpenLoadingOverlay();
   WindowBase::OpenWindow();
-  m_UpdateInvenLefeTime = kListRefreshDelay;
+  m_SlotList.StartRefresh();
   if (GoldPanel* panel = Main::m_GoldPanel) {
     panel->CloseWindow();
   }
@@ -114,8 +94,7 @@ void DeckListWindow::UpdateDeckList() {
       spacer->SetParent(grid->GetNode());
     }
   }
-  m_SlotList.Reposition();
-  m_UpdateInvenLefeTime = kListRefreshDelay;
+  m_SlotList.Rebuilt();
 }
 
 void DeckListWindow::LoadDeck() {
@@ -126,13 +105,7 @@ void DeckListWindow::LoadDeck() {
   CloseWindow();
 }
 
-void DeckListWindow::EnterAvatarRoom() const {
-  if (m_EnterAvatarRoom) {
-    m_EnterAvatarRoom();
-  } else {
-    Log::Error("DeckListWindow: no avatar entry was set; the dress-up room is not entered");
-  }
-}
+void DeckListWindow::EnterAvatarRoom() const { m_EnterAvatarRoom(); }
 
 void DeckListWindow::DeleteDeck() { StartRoutine(REQ_deletecostume(m_DeleteDeckID)); }
 
@@ -149,13 +122,7 @@ Routine DeckListWindow::REQ_deletecostume(int id) {
 }
 
 std::string DeckListWindow::RES_deletecostume(const std::string& code, const std::string& payload) {
-  if (code == "0") {
-    if (Main::m_MessageBoxManager != nullptr) {
-      Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "", -1);
-    }
-    return code;
-  }
-  if (code != "1" || Main::m_UserData == nullptr) {
+  if (!AcceptAnswer(code) || Main::m_UserData == nullptr) {
     return code;
   }
   auto& decks = Main::m_UserData->m_DeckList;
@@ -174,19 +141,7 @@ std::string DeckListWindow::RES_deletecostume(const std::string& code, const std
   return code;
 }
 
-void DeckListWindow::Update() {
-  m_UpdateInvenLefeTime -= GetTime().deltaTime;
-  if (m_UpdateInvenLefeTime >= 0.0f) {
-    return;
-  }
-  m_UpdateInvenLefeTime = kIdleTime;
-  if (m_UIScrollView != nullptr) {
-    m_UIScrollView->ResetPosition();
-    if (UIScrollBar* bar = m_UIScrollView->ScrollBar()) {
-      bar->SetValue(0.0f);
-    }
-  }
-}
+void DeckListWindow::Update() { m_SlotList.Update(GetTime().deltaTime); }
 
 void DeckListWindow::Bind(LayoutBinder& b) {
   WindowBase::Bind(b);

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/RowPool.h"
+#include "core/Hook.h"
+#include "core/ScrollList.h"
 #include "core/WindowBase.h"
 #include "data/DeckInfo.h"
 #include "editor/DeckListSlot.h"
@@ -17,7 +18,6 @@ namespace cv {
 
 class LayoutBinder;
 class UILabel;
-class UIScrollView;
 
 class DeckListWindow : public WindowBase {
  public:
@@ -29,15 +29,11 @@ class DeckListWindow : public WindowBase {
   static constexpr int kTemplateId = 1399;
 
   static constexpr int kCountText = 113;
-  static constexpr float kIdleTime = 1'000'000'000.0f;
-  static constexpr float kListRefreshDelay = 0.1f;
   static constexpr float kLoadingStepTime = 0.35f;
   static constexpr int kCloseAdsWeight = 10;
 
   UILabel* m_DeckCntLabel = nullptr;
-  UIScrollView* m_UIScrollView = nullptr;
-  RowPool<DeckListSlot> m_SlotList;
-  float m_UpdateInvenLefeTime = kIdleTime;
+  ScrollList<DeckListSlot> m_SlotList;
   std::shared_ptr<DeckInfo> m_LoadDeckInfo;
   int m_DeleteDeckID = 0;
   int m_SortingCnt = 0;
@@ -45,9 +41,9 @@ class DeckListWindow : public WindowBase {
   Node* m_Spacer1 = nullptr;
   Node* m_Spacer2 = nullptr;
 
-  // The lobby's avatar entry, set by the lobby: the dress-up room in Avatar mode with the costume it
-  // holds. Loading a costume runs it.
-  std::function<void()> m_EnterAvatarRoom;
+  // The lobby's avatar entry, filled by the lobby: the dress-up room in Avatar mode with the costume
+  // it holds. Loading a costume runs it.
+  Hook<void()> m_EnterAvatarRoom;
 
   // Loading overlay, the list, its refresh timer; the currency panel hides.
   void OpenWindow() override;
@@ -62,8 +58,8 @@ class DeckListWindow : public WindowBase {
   void DeleteDeck();
 
   static Routine REQ_deletecostume(int id);
-  // "1": the first saved costume with each record's identifier removed, the list rebuilt. "0": an
-  // empty message box. Returns the code.
+  // "1": the first saved costume with each record's identifier removed, the list rebuilt. Returns
+  // the code.
   std::string RES_deletecostume(const std::string& code, const std::string& payload);
 
   void Update() override;

@@ -13,8 +13,11 @@
 #include "editor/ItemListSlot.h"
 #include "editor/ItemSubTabSlot.h"
 #include "editor/ItemTabSlot.h"
+#include "editor/SelectCharBuyItem.h"
 #include "editor/SelectCharWindow.h"
+#include "economy/RewardAds.h"
 #include "net/NetFeature.h"
+#include "net/PHPServerLayer.h"
 #include "platform/ui/ComponentRegistry.h"
 
 namespace cv {
@@ -28,7 +31,9 @@ class EditorFeature final : public GameFeature {
   void RegisterComponents(ComponentRegistry& registry) const override { RegisterEditorComponents(registry); }
 
   void Build(SceneBuilder& builder) override {
-    builder.Window("SelectCharWindow", Main::m_SelectCharWindow);
+    if (SelectCharWindow* room = builder.Window("SelectCharWindow", Main::m_SelectCharWindow)) {
+      room->m_SelectCharBuyItem = builder.Find<SelectCharBuyItem>(&room->GetNode(), "SelectCharWindow");
+    }
     builder.Window("BuyItemWindowSub", Main::m_BuyItemWindowSub);
     builder.Window("DeckListWindow", Main::m_DeckListWindow);
   }
@@ -40,8 +45,40 @@ class EditorFeature final : public GameFeature {
     stage.OnEnter(GAMEROOMSTATE::LOBBY, [room] { room->CloseWindow(); });
     stage.OnEnter(GAMEROOMSTATE::SELECTCHAR, [room] { room->OpenWindow(); });
     stage.OnEnter(GAMEROOMSTATE::READY, [room] { room->CloseWindow(); });
-    // The free-jewels offer (727) is a box of this kind; the lobby owns its reward.
-    Main::m_MessageBoxManager->ExpectYesAction(registry, GameMessageType::ShowRewardAds, "lobby");
+
+    PHPServerLayer& server = *Main::m_PHPServerLayer;
+    SelectCharBuyItem* buying = room->m_SelectCharBuyItem;
+    DeckListWindow* decks = Main::m_DeckListWindow;
+    server.SetResponse("buyitem", [buying](const std::string& code, const std::string& payload) {
+      return buying->RES_buyitem(code, payload);
+    });
+    server.SetResponse("updateadstry", &SelectCharWindow::RES_updateadstry);
+    server.SetResponse("savecostume", &SelectCharWindow::RES_savecostume);
+    server.SetResponse("deletecostume", [decks](const std::string& code, const std::string& payload) {
+      return decks->RES_deletecostume(code, payload);
+    });
+
+    RewardAds& ads = *Main::m_RewardAds;
+    ads.SetPayout(AdsType::BuyItem, [buying] { buying->StartRoutine(buying->REQ_buyitem(1)); });
+    for (const AdsType type : {AdsType::RandomAdsTry, AdsType::SaveAdsTry, AdsType::ResetAdsTry}) {
+      ads.SetPayout(type, [room, type] { room->AddAdsTry(type); });
+    }
+
+    MessageBoxManager& boxes = *Main::m_MessageBoxManager;
+    boxes.SetYesAction(GameMessageType::BuyItem, [buying] { buying->StartRoutine(buying->REQ_buyitem(0)); });
+    boxes.SetYesAction(GameMessageType::BuyItemAds, [&ads] { ads.ShowRewardAds(AdsType::BuyItem); });
+    boxes.SetYesAction(GameMessageType::SaveDeck, [room] { room->StartRoutine(room->REQ_savecostume()); });
+    boxes.SetYesAction(GameMessageType::LoadDeck, [decks] {
+      decks->LoadDeck();
+      decks->EnterAvatarRoom();
+    });
+    boxes.SetYesAction(GameMessageType::DeleteDeck, [decks] { decks->DeleteDeck(); });
+
+    // The free-jewels offer (727) is a box of this kind, and a loaded costume is dressed in the
+    // lobby's avatar room: both are the lobby's to fill.
+    boxes.ExpectYesAction(registry, GameMessageType::ShowRewardAds, "lobby");
+    registry.Expect("the saved costumes' hook m_EnterAvatarRoom", "lobby",
+                    [decks] { return decks->m_EnterAvatarRoom.IsSet(); });
   }
 };
 
@@ -50,6 +87,7 @@ class EditorFeature final : public GameFeature {
 void RegisterEditorComponents(ComponentRegistry& registry) {
   registry.Register<CharSlot>("CharSlot");
   registry.Register<SelectCharWindow>("SelectCharWindow");
+  registry.Register<SelectCharBuyItem>("SelectCharBuyItem");
   registry.Register<ItemTabSlot>("ItemTabSlot");
   registry.Register<ItemSubTabSlot>("ItemSubTabSlot");
   registry.Register<ItemListSlot>("ItemListSlot");

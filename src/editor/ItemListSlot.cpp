@@ -5,7 +5,6 @@
 #include "core/Main.h"
 #include "data/CategoryTable.h"
 #include "data/ItemTable.h"
-#include "economy/ScreenAd.h"
 #include "editor/SelectCharWindow.h"
 #include "platform/engine/Format.h"
 #include "platform/ui/LayoutBinder.h"
@@ -74,9 +73,7 @@ void ItemListSlot::ClickBtn() {
   }
   UpdateSelf();
   AddMissionCnt(kMissionItemTouched, 1);
-  if (Main::m_ScreenAd != nullptr) {
-    Main::m_ScreenAd->ShowInitAds(SelectCharWindow::kItemClickAdsWeight);
-  }
+  SelectCharWindow::OfferInterstitial(SelectCharWindow::kItemClickAdsWeight);
 }
 
 void ItemListSlot::Bind(LayoutBinder& b) {

@@ -1,31 +1,54 @@
-// The dress-up window's purchases: the "buyitem" exchange for the item offered last, after the
-// player confirmed the jewel price or watched the advertisement (ClickItem makes the offers).
+#include "editor/SelectCharBuyItem.h"
+
 #include <vector>
 
 #include "core/DayMissionCounter.h"
+#include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
+#include "core/MessageTextManager.h"
 #include "core/UserData.h"
+#include "data/GameTableManager.h"
 #include "economy/GoldPanel.h"
 #include "economy/JewelMoveTrailManager.h"
+#include "economy/RewardAds.h"
 #include "editor/BuyItemWindowSub.h"
 #include "editor/SelectCharWindow.h"
-#include "data/GameTableManager.h"
 #include "net/AnswerPayload.h"
+#include "net/AnswerResult.h"
 #include "net/PHPServerLayer.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
 
 namespace cv {
-namespace {
 
-constexpr int kAdsBuyType = 4;
-// What the jewel flight of an advertisement unlock shows arriving; the server credits the same.
-constexpr int kAdsUnlockJewels = 200;
+bool SelectCharBuyItem::MustBuy(const ItemTable& item) {
+  return item.m_isBuy == 0 && (item.m_BuyType == kJewelBuyType || item.m_BuyType == kAdsBuyType);
+}
 
-}  // namespace
+void SelectCharBuyItem::OfferBuyItem(ItemTable& item) {
+  if (!MustBuy(item)) {
+    return;
+  }
+  if (item.m_BuyType == kAdsBuyType) {
+    if (Main::m_RewardAds == nullptr || !Main::m_RewardAds->ShowAdsAble()) {
+      return;
+    }
+    m_pBuyItemTable = &item;
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::BuyItemAds, ErrorList::GetErrorText(kBuyItemAdsText),
+                                           item.index);
+    return;
+  }
+  if (Main::m_UserData->m_HaveJewel < item.m_isPrice) {
+    Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(kNotEnoughJewelsText));
+    return;
+  }
+  m_pBuyItemTable = &item;
+  Main::m_MessageBoxManager->Add_Message(GameMessageType::BuyItem,
+                                         Format(ErrorList::GetErrorText(kBuyItemText), item.m_isPrice), item.index);
+}
 
-Routine SelectCharWindow::REQ_buyitem(int ads) {
+Routine SelectCharBuyItem::REQ_buyitem(int ads) {
   if (Main::m_PHPServerLayer == nullptr || m_pBuyItemTable == nullptr) {
     Log::Error("buyitem: no transport or no item offered");
     co_return;
@@ -40,14 +63,12 @@ Routine SelectCharWindow::REQ_buyitem(int ads) {
   co_await Main::m_PHPServerLayer->SendRequest(std::move(build));
 }
 
-std::string SelectCharWindow::RES_buyitem(const std::string& code, const std::string& payload) {
-  if (code == "0") {
-    Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "", -1);
+std::string SelectCharBuyItem::RES_buyitem(const std::string& code, const std::string& payload) {
+  if (!AcceptAnswer(code) || Main::m_GameTableManager == nullptr || Main::m_UserData == nullptr) {
     return code;
   }
-  if (code != "1" || Main::m_GameTableManager == nullptr || Main::m_UserData == nullptr) {
-    return code;
-  }
+  const SelectCharWindow* window = Main::m_SelectCharWindow;
+  const ItemListSlot* touched = window != nullptr ? window->m_LastClickItemSlot2 : nullptr;
   for (const AnswerRecord& record : SplitPayload(payload)) {
     int itemIndex = 0;
     ItemTable* item = nullptr;
@@ -60,7 +81,7 @@ std::string SelectCharWindow::RES_buyitem(const std::string& code, const std::st
     }
     item->m_isBuy = 1;
     if (item->m_BuyType == kAdsBuyType && Main::m_JewelMoveTrailManager != nullptr) {
-      const Vec2 start = m_LastClickItemSlot2 != nullptr ? m_LastClickItemSlot2->GetNode().WorldPosition() : Vec2{};
+      const Vec2 start = touched != nullptr ? touched->GetNode().WorldPosition() : Vec2{};
       Main::m_JewelMoveTrailManager->ShowJewel(kAdsUnlockJewels, start);
     }
     if (item->m_BuyType == kAdsBuyType) {
@@ -74,6 +95,7 @@ std::string SelectCharWindow::RES_buyitem(const std::string& code, const std::st
     if (entry != nullptr && entry->m_isUse && entry->m_pITM == item) {
       entry->SetData(*item);
     }
+    AddMissionCnt(kMissionItemBought, 1);
     if (GoldPanel* panel = Main::m_GoldPanel) {
       panel->UpdatePoint();
     }

@@ -1,6 +1,6 @@
 // The dress-up window's three conveniences (random costume, reset, save), each paid with a free try
 // or, when the tries are gone, offered for an advertisement that grants three more; the counters go
-// to the server after every change. Also the "savecostume" exchange and the wiring of purchases.
+// to the server after every change. Also the "savecostume" exchange.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -15,8 +15,10 @@
 #include "core/UserData.h"
 #include "data/GameTableManager.h"
 #include "economy/RewardAds.h"
+#include "editor/Costume.h"
 #include "editor/SelectCharWindow.h"
 #include "net/AnswerPayload.h"
+#include "net/AnswerResult.h"
 #include "net/PHPServerLayer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -25,8 +27,6 @@
 namespace cv {
 namespace {
 
-// Partner slots take the match of the item in their source slot.
-constexpr std::pair<std::size_t, std::size_t> kPairedSlots[] = {{2, 3}, {4, 5}, {6, 7}, {20, 21}};
 constexpr int kSortKeyEnd = 10'000;
 constexpr int kChanceEnd = 100;
 constexpr int kKeepCurrent = -1;
@@ -38,12 +38,6 @@ constexpr std::size_t kDeckCapacityShopRow = 7;
 void Toast(std::string text) {
   if (Main::m_MessageTextManager != nullptr) {
     Main::m_MessageTextManager->AddMessage(std::move(text));
-  }
-}
-
-void EmptyMessage() {
-  if (Main::m_MessageBoxManager != nullptr) {
-    Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "", -1);
   }
 }
 
@@ -68,35 +62,10 @@ RequestDictionary AdsTryRequest() {
 
 }  // namespace
 
-void SelectCharWindow::InitBuyAndTries() {
-  if (PHPServerLayer* server = Main::m_PHPServerLayer) {
-    server->SetResponse("buyitem", [this](const std::string& code, const std::string& payload) {
-      return RES_buyitem(code, payload);
-    });
-    server->SetResponse("updateadstry", &RES_updateadstry);
-    server->SetResponse("savecostume", &RES_savecostume);
-  } else {
-    Log::Error(GetNode().Path() + ": no transport; purchases, saves and try counters cannot be sent");
-  }
-  if (RewardAds* ads = Main::m_RewardAds) {
-    ads->SetPayout(AdsType::BuyItem, [this] { StartRoutine(REQ_buyitem(1)); });
-    for (const AdsType type : {AdsType::RandomAdsTry, AdsType::SaveAdsTry, AdsType::ResetAdsTry}) {
-      ads->SetPayout(type, [this, type] {
-        RewardAds::AddAdsTry(*Main::m_UserData, type);
-        UpdateAdsTry();
-        StartRoutine(REQ_updateadstry());
-      });
-    }
-  }
-  if (MessageBoxManager* boxes = Main::m_MessageBoxManager) {
-    boxes->SetYesAction(GameMessageType::BuyItem, [this] { StartRoutine(REQ_buyitem(0)); });
-    boxes->SetYesAction(GameMessageType::BuyItemAds, [] {
-      if (Main::m_RewardAds != nullptr) {
-        Main::m_RewardAds->ShowRewardAds(AdsType::BuyItem);
-      }
-    });
-    boxes->SetYesAction(GameMessageType::SaveDeck, [this] { StartRoutine(REQ_savecostume()); });
-  }
+void SelectCharWindow::AddAdsTry(AdsType type) {
+  RewardAds::AddAdsTry(*Main::m_UserData, type);
+  UpdateAdsTry();
+  StartRoutine(REQ_updateadstry());
 }
 
 void SelectCharWindow::SpendTry(int& counter) {
@@ -137,8 +106,7 @@ std::vector<int> SelectCharWindow::MakeRandomCostume(Random& random) const {
     costume[slot] = first != pool.end() ? (*first)->index : kEmptySlot;
   }
   for (const auto& [source, partner] : kPairedSlots) {
-    const ItemTable* worn = tables.Find_ITM_Table(costume[source]);
-    costume[partner] = costume[source] != kEmptySlot && worn != nullptr ? worn->m_MatchItemIndex : kEmptySlot;
+    costume[partner] = PartnerItem(tables, costume[source]);
   }
   return costume;
 }
@@ -208,9 +176,7 @@ Routine SelectCharWindow::REQ_updateadstry() {
 }
 
 std::string SelectCharWindow::RES_updateadstry(const std::string& code, const std::string&) {
-  if (code == "0") {
-    EmptyMessage();
-  }
+  AcceptAnswer(code);
   return code;
 }
 
@@ -228,11 +194,7 @@ Routine SelectCharWindow::REQ_savecostume() {
 }
 
 std::string SelectCharWindow::RES_savecostume(const std::string& code, const std::string& payload) {
-  if (code == "0") {
-    EmptyMessage();
-    return code;
-  }
-  if (code != "1" || Main::m_UserData == nullptr) {
+  if (!AcceptAnswer(code) || Main::m_UserData == nullptr) {
     return code;
   }
   for (const AnswerRecord& record : SplitPayload(payload)) {

@@ -1,17 +1,14 @@
 #include "editor/SelectCharWindow.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "core/OptionalWidgets.h"
 #include "core/CountdownText.h"
 #include "core/ErrorList.h"
-#include "core/FileIO.h"
 #include "core/GameRoomState.h"
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
-#include "core/MessageTextManager.h"
 #include "core/OptionTypeIndex.h"
+#include "core/OptionalWidgets.h"
 #include "core/PauseWindow.h"
 #include "core/Stage.h"
 #include "core/TutorialWindow.h"
@@ -24,28 +21,18 @@
 #include "economy/RewardAds.h"
 #include "economy/ScreenAd.h"
 #include "editor/CharSlot.h"
-#include "editor/Costume.h"
-#include "editor/CurCostumeState.h"
-#include "platform/engine/Format.h"
+#include "editor/SelectCharBuyItem.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Tween.h"
 #include "platform/ui/LayoutBinder.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIScrollBar.h"
-#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UIWidget.h"
 
 namespace cv {
 namespace {
 
-void OfferInterstitial(int weight) {
-  if (Main::m_ScreenAd != nullptr) {
-    Main::m_ScreenAd->ShowInitAds(weight);
-  }
-}
-
-// Counts a list timer down; true once when it runs out, leaving it idle.
-bool ListTimerRanOut(float& timer, float deltaTime) {
+// Counts a timer down; true once when it runs out, leaving it idle.
+bool TimerRanOut(float& timer, float deltaTime) {
   timer -= deltaTime;
   if (timer >= 0.0f) {
     return false;
@@ -54,25 +41,13 @@ bool ListTimerRanOut(float& timer, float deltaTime) {
   return true;
 }
 
-// A list: its scroll view and grid by id, its template hidden, and the pool on them.
-template <class Row>
-void FindList(int listId, int gridId, int templateId, UIScrollView*& view, UIGrid*& grid,
-              RowPool<Row>& pool) {
-  view = WidgetIDManager::FindInID<UIScrollView>(listId);
-  grid = WidgetIDManager::FindInID<UIGrid>(gridId);
-  Node* rowTemplate = WidgetIDManager::FindNodeInID(templateId);
-  SetShown(rowTemplate, false);
-  pool.Setup(rowTemplate, grid);
-}
-
 }  // namespace
 
 void SelectCharWindow::OnInitGUI() {
   m_MainPanel = WidgetIDManager::FindNodeInID(kMainPanelId);
-  FindList(kTabListId, kTabGridId, kTabTemplateId, m_UIScrollView_R, m_Grid_R, m_SlotList_R);
-  FindList(kItemListId, kItemGridId, kItemTemplateId, m_UIScrollView2, m_Grid2, m_SlotList2);
-  FindList(kColorListId, kColorGridId, kColorTemplateId, m_UIScrollView_Color, m_Grid_Color,
-           m_SlotList_Color);
+  m_SlotList_R.Find(kTabListId, kTabGridId, kTabTemplateId);
+  m_SlotList2.Find(kItemListId, kItemGridId, kItemTemplateId);
+  m_SlotList_Color.Find(kColorListId, kColorGridId, kColorTemplateId);
   m_CharSlot = WidgetIDManager::FindInID<CharSlot>(kCharSlotId);
   m_LeftTimeLabel = WidgetIDManager::FindInID<UILabel>(kJobLabelId);
   m_RealTimeLabel = WidgetIDManager::FindInID<UILabel>(kClockLabelId);
@@ -84,7 +59,6 @@ void SelectCharWindow::OnInitGUI() {
         std::pair{kResetId, "ClickResetBtn"}, std::pair{kShowAdsId, "ClickShowAdsBtn"}}) {
     WidgetIDManager::SetButtonEvent(id, GetNode(), handler);
   }
-  InitBuyAndTries();
 }
 
 void SelectCharWindow::OpenWindow() {
@@ -155,222 +129,6 @@ void SelectCharWindow::ApplyBGTabAlpha() {
   }
 }
 
-void SelectCharWindow::SetChar(std::span<const int> costume) {
-  if (Main::m_GameTableManager == nullptr) {
-    return;
-  }
-  ApplyCostume(m_CurDeckInfo, costume, *Main::m_GameTableManager);
-  if (m_CharSlot != nullptr) {
-    m_CharSlot->SetCostume(m_CurDeckInfo);
-  }
-  MoveCheckMark();
-}
-
-void SelectCharWindow::ResetCostume() {
-  if (Main::m_GameTableManager == nullptr) {
-    return;
-  }
-  cv::ResetCostume(m_CurDeckInfo, *Main::m_GameTableManager);
-  if (m_CharSlot != nullptr) {
-    m_CharSlot->SetCostume(m_CurDeckInfo);
-  }
-  MoveCheckMark();
-}
-
-std::string SelectCharWindow::GetCurDeckString() const { return MakeCostumeString(m_CurDeckInfo); }
-
-void SelectCharWindow::SaveCurCostumeState() const {
-  if (Main::m_FileIO != nullptr) {
-    cv::SaveCurCostumeState(*Main::m_FileIO, m_CurDeckInfo);
-  }
-}
-
-void SelectCharWindow::LoadCurCostumeStateFile() {
-  if (Main::m_FileIO == nullptr || Main::m_GameTableManager == nullptr) {
-    return;
-  }
-  if (LoadCurCostumeState(*Main::m_FileIO, *Main::m_GameTableManager, m_CurDeckInfo) !=
-      CurCostumeLoad::Unchanged) {
-    SetChar(m_CurDeckInfo);
-  }
-}
-
-void SelectCharWindow::UpdateItemTabList_R() {
-  m_SlotList_R.ClearList();
-  m_pBGItemTabSlot = nullptr;
-  m_pBGSolidItemTabSlot = nullptr;
-  if (Main::m_GameTableManager == nullptr) {
-    return;
-  }
-  std::vector<const CategoryTable*> shown;
-  for (const auto& row : Main::m_GameTableManager->m_CAT) {
-    if (row != nullptr && row->m_isShow != 0) {
-      shown.push_back(row.get());
-    }
-  }
-  std::stable_sort(shown.begin(), shown.end(),
-                   [](const CategoryTable* a, const CategoryTable* b) { return a->m_Sort < b->m_Sort; });
-  for (const CategoryTable* row : shown) {
-    ItemTabSlot* tab = m_SlotList_R.GetEmptySlot();
-    if (tab == nullptr) {
-      break;
-    }
-    tab->SetData(*row);
-    tab->SetSelected(row == m_pCurCAT);
-    if (row->m_Index == kBGTabRow) {
-      m_pBGItemTabSlot = tab;
-    } else if (row->m_Index == kBGSolidTabRow) {
-      m_pBGSolidItemTabSlot = tab;
-    }
-  }
-  ApplyBGTabAlpha();
-  m_SlotList_R.Reposition();
-  m_UpdateInvenLefeTime_R = kListRefreshDelay;
-}
-
-void SelectCharWindow::ClickItemTab(const CategoryTable& category) {
-  m_pCurCAT = &category;
-  m_pCurSCA = nullptr;
-  for (ItemTabSlot* tab : m_SlotList_R.Rows()) {
-    tab->SetSelected(tab->m_pCAT == &category);
-  }
-  UpdateColorTabList();
-  if (m_pCurSCA == nullptr) {
-    UpdateItemList();
-  }
-}
-
-void SelectCharWindow::UpdateColorTabList() {
-  m_SlotList_Color.ClearList();
-  if (Main::m_GameTableManager == nullptr || m_pCurCAT == nullptr) {
-    return;
-  }
-  bool first = true;
-  for (const auto& row : Main::m_GameTableManager->m_SCA) {
-    if (row == nullptr || row->m_isShow == 0 || row->m_MainCatIndex != m_pCurCAT->m_CategoryIndex) {
-      continue;
-    }
-    ItemSubTabSlot* tab = m_SlotList_Color.GetEmptySlot();
-    if (tab == nullptr) {
-      break;
-    }
-    tab->SetData(*row);
-    if (std::exchange(first, false)) {
-      ClickSubItemTab(*row);
-    }
-    tab->SetSelected(row.get() == m_pCurSCA);
-  }
-  m_SlotList_Color.Reposition();
-  m_UpdateInvenLefeTime_Color = kColorTabRebuildDelay;
-}
-
-void SelectCharWindow::ClickSubItemTab(const SubCategoryTable& subCategory) {
-  m_pCurSCA = &subCategory;
-  for (ItemSubTabSlot* tab : m_SlotList_Color.Rows()) {
-    tab->SetSelected(tab->m_pSCA == &subCategory);
-  }
-  UpdateItemList();
-}
-
-void SelectCharWindow::UpdateItemList() {
-  m_SlotList2.ClearList();
-  // Freed entries carry no check mark; placing the worn item's entry records it again.
-  m_LastClickItemSlot.fill(nullptr);
-  if (Main::m_GameTableManager == nullptr || m_pCurCAT == nullptr) {
-    return;
-  }
-  for (const auto& item : Main::m_GameTableManager->m_ITM) {
-    const bool listed =
-        item != nullptr && item->m_isShow != 0 &&
-        (m_pCurSCA == nullptr || item->m_iSubCATIndex == m_pCurSCA->m_Index) &&
-        (item->m_isBuy != 0 || (item->m_iSTOIndex == 0 && item->m_BuyType < ItemListSlot::kPackBuyType)) &&
-        item->Category == m_pCurCAT->m_CategoryIndex;
-    if (!listed) {
-      continue;
-    }
-    ItemListSlot* entry = m_SlotList2.GetEmptySlot();
-    if (entry == nullptr) {
-      break;
-    }
-    item->m_pItemListSlot = entry;
-    entry->SetData(*item);
-  }
-  m_SlotList2.Reposition();
-  m_UpdateInvenLefeTime2 = kListRefreshDelay;
-}
-
-std::size_t SelectCharWindow::CurSlot() const {
-  return m_pCurCAT != nullptr ? static_cast<std::size_t>(m_pCurCAT->m_Index) : kCostumeSlotCount;
-}
-
-void SelectCharWindow::ClickItem(ItemTable* item) {
-  const std::size_t slot = CurSlot();
-  if (Main::m_GameTableManager == nullptr || slot >= kCostumeSlotCount) {
-    return;
-  }
-  if (item != nullptr && item->m_isBuy == 0) {
-    if (item->m_BuyType == 4) {
-      if (Main::m_RewardAds == nullptr || !Main::m_RewardAds->ShowAdsAble()) {
-        return;
-      }
-      m_pBuyItemTable = item;
-      Main::m_MessageBoxManager->Add_Message(GameMessageType::BuyItemAds,
-                                             ErrorList::GetErrorText(kBuyItemAdsText), item->index);
-      return;
-    }
-    if (item->m_BuyType == 1) {
-      if (Main::m_UserData->m_HaveJewel < item->m_isPrice) {
-        Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(kNotEnoughJewelsText));
-        return;
-      }
-      m_pBuyItemTable = item;
-      Main::m_MessageBoxManager->Add_Message(GameMessageType::BuyItem,
-                                             Format(ErrorList::GetErrorText(kBuyItemText), item->m_isPrice),
-                                             item->index);
-      return;
-    }
-  }
-  int& worn = m_CurDeckInfo.m_CostumeIndex[slot];
-  if (item == nullptr || worn == item->index) {
-    worn = CategoryDefault(*Main::m_GameTableManager, slot);
-  } else {
-    ShowChangeEffect(*m_pCurCAT);
-    worn = item->index;
-  }
-  if (m_CharSlot != nullptr) {
-    m_CharSlot->UpdateCharCostume(m_CurDeckInfo);
-  }
-  if (m_RoomType == RoomType::Avatar) {
-    SaveCurCostumeState();
-  }
-  MoveCheckMark();
-}
-
-void SelectCharWindow::MoveCheckMark() {
-  const std::size_t slot = CurSlot();
-  if (slot >= kCostumeSlotCount || Main::m_GameTableManager == nullptr) {
-    return;
-  }
-  if (ItemListSlot* marked = std::exchange(m_LastClickItemSlot[slot], nullptr); marked != nullptr) {
-    SetShown(marked->m_CheckObj, false);
-  }
-  const ItemTable* worn = Main::m_GameTableManager->Find_ITM_Table(m_CurDeckInfo.m_CostumeIndex[slot]);
-  ItemListSlot* entry = worn != nullptr ? worn->m_pItemListSlot : nullptr;
-  if (entry != nullptr && entry->m_isUse && entry->m_pITM == worn) {
-    entry->UpdateSelf();
-  }
-}
-
-void SelectCharWindow::ShowChangeEffect(const CategoryTable& category) {
-  if (m_ChangeEffectObj == nullptr) {
-    return;
-  }
-  m_ChangeEffectObj->localPosition = {static_cast<float>(category.m_ChangeEffectXPos),
-                                      static_cast<float>(category.m_ChangeEffectYPos), 0.0f};
-  m_ChangeEffectObj->SetActive(false);
-  m_ChangeEffectObj->SetActive(true);
-}
-
 void SelectCharWindow::UpdateAdsTry() {
   const UserData* user = Main::m_UserData;
   if (user == nullptr) {
@@ -388,45 +146,6 @@ void SelectCharWindow::UpdateAdsTry() {
 void SelectCharWindow::HideTalkBox() {
   m_isShowTalkBox = false;
   SetShown(m_TalkRoot, false);
-}
-
-int SelectCharWindow::TabArrowAdsWeight() const {
-  return m_RoomType == RoomType::Contest || m_RoomType == RoomType::Battle ? kTabArrowAdsWeightCompetition
-                                                                           : kTabArrowAdsWeight;
-}
-
-void SelectCharWindow::ScrollItemTabTo(int step) {
-  UIScrollBar* bar = m_UIScrollView_R != nullptr ? m_UIScrollView_R->ScrollBar() : nullptr;
-  if (bar == nullptr || GetScene() == nullptr) {
-    return;
-  }
-  GetScene()
-      ->Tweens()
-      .Value(bar->Value(), m_fItemTabStep[static_cast<std::size_t>(step)], kTabScrollSeconds,
-             [bar](float value) { bar->SetValue(value); })
-      .SetEase(Ease::OutQuart)
-      .SetOwner(GetNode());
-}
-
-void SelectCharWindow::ClickItemLeftTab() {
-  --m_CurItemTabStep;
-  if (m_CurItemTabStep < 0) {
-    m_CurItemTabStep = 0;
-    return;
-  }
-  ScrollItemTabTo(m_CurItemTabStep);
-  OfferInterstitial(TabArrowAdsWeight());
-}
-
-void SelectCharWindow::ClickItemRightTab() {
-  ++m_CurItemTabStep;
-  const int steps = static_cast<int>(m_fItemTabStep.size());
-  if (m_CurItemTabStep >= steps) {
-    m_CurItemTabStep = std::max(steps - 1, 0);
-    return;
-  }
-  ScrollItemTabTo(m_CurItemTabStep);
-  OfferInterstitial(TabArrowAdsWeight());
 }
 
 void SelectCharWindow::ClickHomeBtn() {
@@ -478,27 +197,19 @@ void SelectCharWindow::TouchFeedback() {
   }
 }
 
-void SelectCharWindow::RefreshScrollView(UIScrollView* view) {
-  if (view == nullptr) {
-    return;
-  }
-  view->ResetPosition();
-  if (UIScrollBar* bar = view->ScrollBar()) {
-    bar->SetValue(0.0f);
+void SelectCharWindow::OfferInterstitial(int weight) {
+  if (Main::m_ScreenAd != nullptr) {
+    Main::m_ScreenAd->ShowInitAds(weight);
   }
 }
 
 void SelectCharWindow::Update() {
   const float dt = GetTime().deltaTime;
-  if (ListTimerRanOut(m_UpdateInvenLefeTime_Color, dt) && std::exchange(m_UpdateColorTabFirstTime, false)) {
+  if (TimerRanOut(m_UpdateInvenLefeTime_Color, dt) && std::exchange(m_UpdateColorTabFirstTime, false)) {
     UpdateColorTabList();
   }
-  if (ListTimerRanOut(m_UpdateInvenLefeTime_R, dt)) {
-    RefreshScrollView(m_UIScrollView_R);
-  }
-  if (ListTimerRanOut(m_UpdateInvenLefeTime2, dt)) {
-    RefreshScrollView(m_UIScrollView2);
-  }
+  m_SlotList_R.Update(dt);
+  m_SlotList2.Update(dt);
   UpdateTimeLabels(dt, Main::m_ServerTime);
 }
 

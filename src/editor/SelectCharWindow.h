@@ -1,7 +1,9 @@
 // The dress-up room: the character in the current costume, a strip of category tabs, a strip of
 // colour tabs narrowing the category, and the grid of its items. Touching an item wears it (or
-// offers it for sale first); touching the worn item takes it off. The same window serves the four
-// RoomTypes, and shows the job, upload-lock and battle countdowns and a clock.
+// offers it for sale first, SelectCharBuyItem); touching the worn item takes it off. The same
+// window serves the four RoomTypes, and shows the job, upload-lock and battle countdowns and a
+// clock. The lists are in SelectCharLists.cpp, wearing in SelectCharCostume.cpp, the try counters
+// and saving in SelectCharTries.cpp.
 #pragma once
 
 #include <array>
@@ -10,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/RowPool.h"
+#include "economy/AdsType.h"
+#include "core/ScrollList.h"
 #include "core/WindowBase.h"
 #include "data/DeckInfo.h"
 #include "editor/EmptySlot.h"
@@ -27,8 +30,8 @@ class CharSlot;
 class IconAdsTry;
 class Random;
 class LayoutBinder;
+class SelectCharBuyItem;
 class UILabel;
-class UIScrollView;
 struct CategoryTable;
 struct ItemTable;
 struct SubCategoryTable;
@@ -66,7 +69,6 @@ class SelectCharWindow : public WindowBase {
   static constexpr int kBGSolidTabRow = 29;
 
   static constexpr float kIdleTime = 1'000'000'000.0f;
-  static constexpr float kListRefreshDelay = 0.1f;
   static constexpr float kColorTabRebuildDelay = 1.5f;
   static constexpr float kTabScrollSeconds = 0.5f;
   static constexpr int kOpenLeftTabPresses = 6;
@@ -79,10 +81,7 @@ class SelectCharWindow : public WindowBase {
   static constexpr int kHomeAdsWeightCompetition = 20;
 
   // Error texts.
-  static constexpr int kNotEnoughJewelsText = 108;
-  static constexpr int kBuyItemText = 109;
   static constexpr int kJobDoneText = 115;
-  static constexpr int kBuyItemAdsText = 127;
   static constexpr int kDeckFullText = 103;
   static constexpr int kDeckSavedText = 104;
 
@@ -95,25 +94,18 @@ class SelectCharWindow : public WindowBase {
   const SubCategoryTable* m_pCurSCA = nullptr;
 
   // The category tabs (scrolling horizontally).
-  RowPool<ItemTabSlot> m_SlotList_R;
-  UIGrid* m_Grid_R = nullptr;
-  UIScrollView* m_UIScrollView_R = nullptr;
-  float m_UpdateInvenLefeTime_R = kIdleTime;
-  // The colour tabs.
-  RowPool<ItemSubTabSlot> m_SlotList_Color;
-  UIGrid* m_Grid_Color = nullptr;
-  UIScrollView* m_UIScrollView_Color = nullptr;
+  ScrollList<ItemTabSlot> m_SlotList_R;
+  // The colour tabs; their timer is the one delayed rebuild.
+  ScrollList<ItemSubTabSlot> m_SlotList_Color;
   float m_UpdateInvenLefeTime_Color = kIdleTime;
   // The items (scrolling vertically), after the fixed EmptySlot entry of the layout.
-  RowPool<ItemListSlot> m_SlotList2;
-  UIGrid* m_Grid2 = nullptr;
-  UIScrollView* m_UIScrollView2 = nullptr;
-  float m_UpdateInvenLefeTime2 = kIdleTime;
+  ScrollList<ItemListSlot> m_SlotList2;
 
   // Per costume slot, the item entry that carries the check mark.
   std::array<ItemListSlot*, kCostumeSlotCount> m_LastClickItemSlot{};
   ItemListSlot* m_LastClickItemSlot2 = nullptr;  // the entry touched last
-  ItemTable* m_pBuyItemTable = nullptr;          // the item awaiting purchase
+  // The purchases, a component beside the window.
+  SelectCharBuyItem* m_SelectCharBuyItem = nullptr;
 
   // Scroll positions (0 to 1) of the category strip, one per arrow step (scene-set).
   std::vector<float> m_fItemTabStep;
@@ -174,18 +166,15 @@ class SelectCharWindow : public WindowBase {
 
   void ClickItemTab(const CategoryTable& category);
   void ClickSubItemTab(const SubCategoryTable& subCategory);
-  // Wears the item in the selected category's slot, takes it off when it is worn, or (not owned,
-  // priced or advertised) starts the purchase; null wears the category default.
+  // Wears the item in the selected category's slot (a paired slot brings its partner), takes it off
+  // when it is worn, or (not owned, priced or advertised) offers the purchase; null wears the
+  // category default.
   void ClickItem(ItemTable* item);
   void UpdateItemList();
   void UpdateAdsTry();
+  // The payout of a try counter's advertisement: three more tries, reported to the server.
+  void AddAdsTry(AdsType type);
   void HideTalkBox();
-
-  // Buying (SelectCharBuyItem.cpp): "buyitem" for m_pBuyItemTable, `ads` 1 after an advertisement.
-  Routine REQ_buyitem(int ads);
-  // "1": each record's item owned, the jewels (priced) or 200 flying jewels (advertised), its entry
-  // redrawn, the points and the purchase feedback. "0": an empty message box. Returns the code.
-  std::string RES_buyitem(const std::string& code, const std::string& payload);
 
   // The three conveniences that spend a free try, or offer an advertisement for three more
   // (SelectCharTries.cpp).
@@ -203,7 +192,7 @@ class SelectCharWindow : public WindowBase {
   static std::string RES_updateadstry(const std::string& code, const std::string& payload);
   // "savecostume" with the current costume string.
   Routine REQ_savecostume();
-  // "1": each record appended to the saved costumes, toast 104. "0": an empty message box.
+  // "1": each record appended to the saved costumes, toast 104. Returns the code.
   static std::string RES_savecostume(const std::string& code, const std::string& payload);
 
   void ClickItemLeftTab();
@@ -216,6 +205,8 @@ class SelectCharWindow : public WindowBase {
 
   // The vibration of a touched list entry, when the option is on.
   static void TouchFeedback();
+  // The interstitial advertisement offer with a chance weight.
+  static void OfferInterstitial(int weight);
 
   void Update() override;
 
@@ -226,8 +217,7 @@ class SelectCharWindow : public WindowBase {
   void OnInitGUI() override;
 
  private:
-  // The answers, advertisement payouts and message-box actions of buying and the try counters.
-  void InitBuyAndTries();
+  // The answers, advertisement payouts and message-box action of saving and the try counters.
   // One try of a counter spent: badges redrawn, counters reported.
   void SpendTry(int& counter);
   void UpdateItemTabList_R();
@@ -239,8 +229,6 @@ class SelectCharWindow : public WindowBase {
   void ScrollItemTabTo(int step);
   int TabArrowAdsWeight() const;
   void UpdateTimeLabels(float deltaTime, double serverTime);
-  // The list shows its start again, its scroll bar at 0.
-  static void RefreshScrollView(UIScrollView* view);
   std::size_t CurSlot() const;
 };
 

@@ -14,6 +14,7 @@
 #include "editor/DeckListWindow.h"
 #include "editor/SelectCharWindow.h"
 #include "net/AnswerPayload.h"
+#include "net/AnswerResult.h"
 #include "net/PHPServerLayer.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
@@ -220,14 +221,8 @@ Routine LobbyWindow::REQ_lobbyadsreward() {
 }
 
 std::string LobbyWindow::RES_lobbyadsreward(const std::string& code, const std::string& payload) {
-  if (code == "0") {
-    if (Main::m_MessageBoxManager != nullptr) {
-      Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "", -1);
-    }
-    return code;
-  }
   UserData* user = Main::m_UserData;
-  if (code != "1" || user == nullptr) {
+  if (!AcceptAnswer(code) || user == nullptr) {
     return code;
   }
   const std::vector<AnswerRecord> records = SplitPayload(payload);

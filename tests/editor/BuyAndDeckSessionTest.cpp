@@ -19,9 +19,11 @@
 #include "economy/EconomyFeature.h"
 #include "economy/IconAdsTry.h"
 #include "economy/ScreenAd.h"
+#include "editor/CharSlot.h"
 #include "editor/Costume.h"
 #include "editor/DeckListWindow.h"
 #include "editor/EditorFeature.h"
+#include "editor/SelectCharBuyItem.h"
 #include "editor/SelectCharWindow.h"
 #include "net/NetFeature.h"
 #include "net/PHPServerLayer.h"
@@ -150,7 +152,7 @@ TEST_F(BuyAndDeckSession, APricedItemSellsForExactlyItsPriceAndTheServersTotalIs
     app->StepFrames(2);
     ASSERT_EQ(Main::m_MessageBoxManager->isShow(), c.offered);
     if (!c.offered) {
-      EXPECT_EQ(app->Toasts().at(0), ErrorList::GetErrorText(SelectCharWindow::kNotEnoughJewelsText));
+      EXPECT_EQ(app->Toasts().at(0), ErrorList::GetErrorText(SelectCharBuyItem::kNotEnoughJewelsText));
       EXPECT_EQ(http->Sent().size(), sent);
       continue;
     }
@@ -205,7 +207,7 @@ TEST_F(BuyAndDeckSession, TouchesUnlocksAndSavesAdvanceTheirDailyMissions) {
   ASSERT_TRUE(ads.Complete());
   ads.Close();
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(counted, (std::vector<int>{kMissionItemTouched, kMissionAdsItemUnlock}));
+  EXPECT_EQ(counted, (std::vector<int>{kMissionItemTouched, kMissionAdsItemUnlock, kMissionItemBought}));
 
   counted.clear();
   app->StepSeconds(3.0);  // the jewels land and the boxes have gone
@@ -213,6 +215,41 @@ TEST_F(BuyAndDeckSession, TouchesUnlocksAndSavesAdvanceTheirDailyMissions) {
   ASSERT_TRUE(app->Click(SelectCharWindow::kSaveId));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(counted, (std::vector<int>{kMissionCostumeSaved}));
+}
+
+TEST_F(BuyAndDeckSession, HairWornByHandBringsItsBackHairIsSavedAsAPairAndComesOffAsAPair) {
+  constexpr std::size_t kHair = 2;
+  constexpr std::size_t kBackHair = 3;
+  ItemTable* blonde = FirstItem([](const ItemTable& i) {
+    return i.Category == static_cast<int>(kHair) && i.m_BuyType == 0 && i.ItemName.find("Blonde") == 0;
+  });
+  ASSERT_NE(blonde, nullptr);
+  const int blondeBack = blonde->m_MatchItemIndex;
+  ASSERT_NE(blondeBack, CategoryDefault(*Main::m_GameTableManager, kBackHair));
+  const CharSlot& character = *Room().m_CharSlot;
+
+  ASSERT_TRUE(Touch(*blonde));
+  ASSERT_NE(character.m_CurSetItemTable[kBackHair], nullptr);
+  EXPECT_EQ(character.m_CurSetItemTable[kBackHair]->index, blondeBack) << "blonde back hair is drawn";
+
+  User().m_SaveLeftCnt = 1;
+  ASSERT_TRUE(app->Click(SelectCharWindow::kSaveId));
+  ASSERT_TRUE(Settle());
+  const ParsedAnswer kept = server->GetCharInfo(server->Login(app->Device().DeviceUniqueIdentifier()));
+  ASSERT_EQ(kept.m_Records.size(), 1u);
+  std::vector<int> saved;
+  UserData::DotSplit(saved, kept.m_Records[0].at(1));
+  ASSERT_EQ(saved.size(), kCostumeSlotCount);
+  EXPECT_EQ(saved[kHair], blonde->index);
+  EXPECT_EQ(saved[kBackHair], blondeBack) << "the server keeps the matched pair";
+
+  ASSERT_TRUE(Touch(*blonde));  // taken off
+  for (const std::size_t slot : {kHair, kBackHair}) {
+    const int fallback = CategoryDefault(*Main::m_GameTableManager, slot);
+    EXPECT_EQ(Room().m_CurDeckInfo.m_CostumeIndex[slot], fallback) << "slot " << slot;
+    ASSERT_NE(character.m_CurSetItemTable[slot], nullptr);
+    EXPECT_EQ(character.m_CurSetItemTable[slot]->index, fallback) << "slot " << slot;
+  }
 }
 
 TEST_F(BuyAndDeckSession, TheRandomCostumeUsesOwnedItemsAndTheCategoryRules) {

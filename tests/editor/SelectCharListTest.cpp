@@ -186,7 +186,7 @@ TEST(SelectCharColourTabs, TheFirstOpeningRebuildsTheColourTabsOnceAfterOneAndAH
 TEST_F(SelectCharListTest, TheItemListShowsItsStartOneTenthOfASecondAfterARebuild) {
   ASSERT_TRUE(app.ClickTab(kEarrings));
   app.StepSeconds(0.5);
-  UIScrollView& view = *window().m_UIScrollView2;
+  UIScrollView& view = *window().m_SlotList2.View();
   const float start = view.GetNode().localPosition.y;
   view.MoveRelative({0.0f, 150.0f});  // scrolled down by the player
 

@@ -99,7 +99,7 @@ TEST(SelectCharMode, TheTabArrowsStopAtTheirEndsWithoutAnAdvertisementChance) {
   SelectCharWindow& window = app.Window();
   const std::vector<float>& steps = window.m_fItemTabStep;
   ASSERT_GE(steps.size(), 2u);
-  UIScrollBar& bar = *window.m_UIScrollView_R->ScrollBar();
+  UIScrollBar& bar = *window.m_SlotList_R.View()->ScrollBar();
   const int& chances = Main::m_ScreenAd->m_AdsShowCnt;
   ASSERT_EQ(window.m_CurItemTabStep, 0);
 

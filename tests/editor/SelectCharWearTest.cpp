@@ -1,7 +1,7 @@
 // Wearing in the dress-up window: a touch wears an item, a second touch takes it off (the
 // category default comes back, or nothing when the default is -1), priced and advertised items
-// are offered before they can be worn, one change redraws one slot, the check mark follows the
-// worn item, and the Avatar room keeps the current-costume file.
+// are offered before they can be worn, one change redraws its slot and that slot's partner, the
+// check mark follows the worn item, and the Avatar room keeps the current-costume file.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +15,7 @@
 #include "data/ItemTable.h"
 #include "editor/CharSlot.h"
 #include "editor/Costume.h"
+#include "editor/SelectCharBuyItem.h"
 #include "platform/engine/Format.h"
 
 namespace cv::test {
@@ -39,16 +40,20 @@ class SelectCharWearTest : public ::testing::Test {
     return entry != nullptr && entry->m_CheckObj->ActiveSelf();
   }
   Node& Effect() { return *app.Window().m_ChangeEffectObj; }
+  SelectCharBuyItem& BuyItem() { return *app.Window().m_SelectCharBuyItem; }
 
   DressUpTestApp app;
 };
 
-TEST_F(SelectCharWearTest, ATouchWearsASecondTakesOffAndOnlyThatSlotIsRedrawn) {
+TEST_F(SelectCharWearTest, ATouchWearsASecondTakesOffAndOnlyThatSlotAndItsPartnerAreRedrawn) {
   app.EnterRoom(RoomType::Avatar);
   const struct {
     const char* what;
     int slot;
-  } cases[] = {{"hair, default 2001", 2}, {"coat, no default", 6}};
+    int partner;  // -1: none
+  } cases[] = {{"hair, default 2001, with back hair", 2, 3},
+               {"coat, no default, with coat back", 6, 7},
+               {"earrings, no default, no partner", 18, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const CategoryTable& category = *app.Tables().Find_CAT_Table(c.slot);
@@ -68,10 +73,15 @@ TEST_F(SelectCharWearTest, ATouchWearsASecondTakesOffAndOnlyThatSlotIsRedrawn) {
     Touch(item->index);
     EXPECT_EQ(app.Worn(c.slot), item->index);
     const std::array<Node*, kCostumeSlotCount> after = app.Window().m_CharSlot->m_CurSetCostumObj;
-    for (std::size_t slot = 0; slot < kCostumeSlotCount; ++slot) {
-      EXPECT_EQ(after[slot] != before[slot], slot == static_cast<std::size_t>(c.slot)) << "slot " << slot;
+    for (int slot = 0; slot < static_cast<int>(kCostumeSlotCount); ++slot) {
+      EXPECT_EQ(after[static_cast<std::size_t>(slot)] != before[static_cast<std::size_t>(slot)],
+                slot == c.slot || slot == c.partner)
+          << "slot " << slot;
     }
     EXPECT_EQ(app.Window().m_CharSlot->m_CurSetItemTable[static_cast<std::size_t>(c.slot)], item);
+    if (c.partner != -1) {
+      EXPECT_EQ(app.Worn(c.partner), item->m_MatchItemIndex) << "the partner slot wears the item's partner";
+    }
     EXPECT_TRUE(Effect().ActiveSelf()) << "the change effect plays";
     EXPECT_EQ(Effect().localPosition, (Vec3{static_cast<float>(category.m_ChangeEffectXPos),
                                             static_cast<float>(category.m_ChangeEffectYPos), 0.0f}));
@@ -82,6 +92,9 @@ TEST_F(SelectCharWearTest, ATouchWearsASecondTakesOffAndOnlyThatSlotIsRedrawn) {
     Effect().SetActive(false);
     Touch(item->index);
     EXPECT_EQ(app.Worn(c.slot), fallback) << "taken off";
+    if (c.partner != -1) {
+      EXPECT_EQ(app.Worn(c.partner), CategoryDefault(app.Tables(), static_cast<std::size_t>(c.partner)));
+    }
     EXPECT_FALSE(Effect().ActiveSelf()) << "taking off plays no effect";
     EXPECT_FALSE(Checked(item->index));
     EXPECT_EQ(Checked(fallback), fallback != -1) << "the check mark moves to the default";
@@ -94,7 +107,7 @@ TEST_F(SelectCharWearTest, ATouchWearsASecondTakesOffAndOnlyThatSlotIsRedrawn) {
 
     // The entry for wearing nothing puts the default back, without an effect.
     Effect().SetActive(false);
-    ASSERT_TRUE(app.Click(*app.Window().m_Grid2->GetNode().FindChild("Empty")));
+    ASSERT_TRUE(app.Click(*app.Window().m_SlotList2.Grid()->GetNode().FindChild("Empty")));
     EXPECT_EQ(app.Worn(c.slot), fallback);
     EXPECT_FALSE(Effect().ActiveSelf());
     EXPECT_FALSE(Checked(item->index));
@@ -119,7 +132,7 @@ TEST_F(SelectCharWearTest, OwnedFreeJobAndPrizeItemsAreWornAtOnce) {
     app.ShowListOf(*item);
     app.Window().ClickItem(item);
     EXPECT_EQ(app.Worn(item->Category), item->index);
-    EXPECT_EQ(app.Window().m_pBuyItemTable, nullptr);
+    EXPECT_EQ(BuyItem().m_pBuyItemTable, nullptr);
   }
   EXPECT_EQ(app.LocalFile("CurCostumeState"), "") << "only the Avatar room keeps the file";
 }
@@ -161,7 +174,7 @@ TEST_F(SelectCharWearTest, PricedAndAdvertisedItemsAreOfferedAndNotWorn) {
       ASSERT_TRUE(app.Ads().Fill(AdFormat::Rewarded));
     }
     Main::m_UserData->m_HaveJewel = c.jewels;
-    app.Window().m_pBuyItemTable = nullptr;
+    BuyItem().m_pBuyItemTable = nullptr;
 
     Touch(item->index);
     app.StepFrames(1);
@@ -173,14 +186,14 @@ TEST_F(SelectCharWearTest, PricedAndAdvertisedItemsAreOfferedAndNotWorn) {
       ASSERT_FALSE(app.Toasts().empty());
       EXPECT_EQ(app.Toasts().front(), c.toast);
       EXPECT_FALSE(box.isShow());
-      EXPECT_EQ(app.Window().m_pBuyItemTable, nullptr);
+      EXPECT_EQ(BuyItem().m_pBuyItemTable, nullptr);
     } else {
       ASSERT_TRUE(box.isShow());
       EXPECT_EQ(box.m_CurWindowInfo.WindowType, c.box);
       EXPECT_EQ(box.m_CurWindowInfo.exp,
                 c.boxText.empty() ? Format(ErrorList::GetErrorText(109), item->m_isPrice) : c.boxText);
       EXPECT_EQ(box.m_CurWindowInfo.m_ShowItemIndex, item->index);
-      EXPECT_EQ(app.Window().m_pBuyItemTable, item);
+      EXPECT_EQ(BuyItem().m_pBuyItemTable, item);
       box.ClickNo();
       app.StepSeconds(0.6);
     }
