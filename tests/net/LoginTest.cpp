@@ -220,7 +220,7 @@ TEST_F(LoginTest, RefusedOrMalformedAnswersChangeNothing) {
   const Case cases[] = {
       {"login?0&", "result code 0"},
       {LoginAnswer(shortRecord), "39 fields, 40 expected"},
-      {LoginAnswer(badJewels), "field 5 (jewels): not a 64-bit integer"},
+      {LoginAnswer(badJewels), "field 5 (HaveJewel): not a 64-bit integer"},
       {"login?1&", "no record could be applied"},
   };
   app.StepSeconds(0.3);
