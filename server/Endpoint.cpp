@@ -7,6 +7,7 @@
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/Log.h"
+#include "protocol/Commands.h"
 #include "server/commands/GameCommands.h"
 #include "server/storage/StorageError.h"
 
@@ -57,23 +58,24 @@ EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) 
   std::variant<Request, std::string> decoded = m_codec.Decode(data->second);
   if (const auto* reason = std::get_if<std::string>(&decoded)) {
     Log::Warn("request from " + std::string(address) + " refused: " + *reason);
-    return Sealed(Answer::Global("error", *reason));
+    return Sealed(Answer::Global(protocol::global::kError, *reason));
   }
   const Request& request = std::get<Request>(decoded);
   if (!m_playerThrottle.Allow(PlayerThrottleKey(request))) {
-    return Sealed(Answer::Global("error", "too many requests, try again later"));
+    return Sealed(Answer::Global(protocol::global::kError, "too many requests, try again later"));
   }
 
   const std::string requestId = NewRequestId();
   try {
     const Answer answer = m_dispatcher.Dispatch(request, requestId);
-    if (answer.Command() == "error") {
+    if (answer.Command() == protocol::global::kError) {
       Log::Warn("request " + requestId + " (" + request.Command() + ") refused: " + answer.Line());
     }
     return Sealed(answer);
   } catch (const std::exception& error) {
     Log::Error("request " + requestId + " (" + request.Command() + ") failed: " + error.what());
-    return Sealed(Answer::Global("error", "the server could not complete the request, try again"));
+    return Sealed(
+        Answer::Global(protocol::global::kError, "the server could not complete the request, try again"));
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "protocol/Commands.h"
+#include "protocol/GameRules.h"
 #include "server/game/PlayerLock.h"
 #include "server/game/Wallet.h"
 #include "server/game/Wardrobe.h"
@@ -10,9 +12,8 @@
 namespace cv {
 namespace {
 
-constexpr std::string_view kCommand = "buyitem";
-constexpr int kBuyWithJewels = 1;
-constexpr int kBuyWithAdvertisement = 4;
+using protocol::BuyItem;
+using protocol::BuyType;
 
 // Marks the item owned unless it is already (a row with mark 0 is not owned). The primary key on
 // (player, item) keeps this true even against a writer that does not lock the player.
@@ -32,23 +33,23 @@ std::int64_t Jewels(Transaction& tx, std::int64_t playerId) {
 }  // namespace
 
 Answer HandleBuyItem(CommandContext& context) {
-  const std::optional<std::int64_t> index = context.m_Request.Integer("BuyItemIndex");
-  const std::optional<std::int64_t> ads = context.m_Request.Integer("Ads");
+  const std::optional<std::int64_t> index = context.m_Request.Integer(BuyItem::Key("BuyItemIndex"));
+  const std::optional<std::int64_t> ads = context.m_Request.Integer(BuyItem::Key("Ads"));
   if (!index || !ads || (*ads != 0 && *ads != 1)) {
-    return Answer::Global("error", "buyitem needs a decimal BuyItemIndex and Ads 0 or 1");
+    return Answer::Global(protocol::global::kError, "buyitem needs a decimal BuyItemIndex and Ads 0 or 1");
   }
-  const Answer refused(kCommand, "0");
+  const Answer refused(BuyItem::kName, "0");
   const ItemTable* item = FindItem(context.m_Tables, *index);
   if (item == nullptr) {
     return refused;
   }
   std::int64_t delta = 0;
   std::string reason;
-  if (item->m_BuyType == kBuyWithJewels && *ads == 0 && item->m_isPrice >= 0) {
+  if (item->m_BuyType == static_cast<int>(BuyType::Jewels) && *ads == 0 && item->m_isPrice >= 0) {
     delta = -std::int64_t{item->m_isPrice};
     reason = "buyitem:" + std::to_string(item->index);
-  } else if (item->m_BuyType == kBuyWithAdvertisement && *ads == 1) {
-    delta = rules::kAdsItemJewels;
+  } else if (item->m_BuyType == static_cast<int>(BuyType::Advertisement) && *ads == 1) {
+    delta = protocol::kAdsItemJewels;
     reason = "buyitemads:" + std::to_string(item->index);
   } else {
     return refused;
@@ -67,8 +68,10 @@ Answer HandleBuyItem(CommandContext& context) {
     throw StorageError("the jewels of player " + std::to_string(playerId) + " changed under their lock",
                        false);
   }
-  Answer answer(kCommand, "1");
-  answer.AddRecord({std::to_string(item->index), std::to_string(*balance)});
+  Answer answer(BuyItem::kName, "1");
+  answer.AddRecord(protocol::RecordWriter<BuyItem::Record>()
+                       .Set("ItemIndex", std::int64_t{item->index})
+                       .Set("HaveJewel", *balance));
   return answer;
 }
 

@@ -3,16 +3,10 @@
 // request; an item is bought once; all jewels move through the wallet's ledger.
 #pragma once
 
-#include <cstdint>
-
 #include "server/commands/CommandContext.h"
 #include "server/protocol/Answer.h"
 
 namespace cv {
-
-namespace rules {
-inline constexpr std::int64_t kAdsItemJewels = 200;  // paid with each item unlocked by an advertisement
-}  // namespace rules
 
 // "1" with one record: item index, the jewel total after. "0" with no record, and nothing changed, for
 // an item not in the table, not sold that way ("Ads" must be 0 for buy type 1 and 1 for buy type 4;

@@ -1,5 +1,6 @@
 #include "server/commands/Dispatcher.h"
 
+#include "protocol/Commands.h"
 #include "server/game/PlayerRepository.h"
 
 namespace cv {
@@ -9,21 +10,21 @@ namespace {
 // session is good (and then `playerId` is set).
 std::optional<Answer> CheckSession(Transaction& tx, const Request& request, std::int64_t& playerId) {
   const std::optional<std::int64_t> account = SessionAccount(request);
-  const std::optional<std::int64_t> loginKey = request.Integer("LoginKey");
+  const std::optional<std::int64_t> loginKey = request.Integer(protocol::kLoginKey);
   if (!account || !loginKey || *loginKey <= 0) {
-    return Answer::Global("keyerror", "");
+    return Answer::Global(protocol::global::kKeyError, "");
   }
   const std::optional<PlayerRecord> player = PlayerRepository::FindById(tx, *account);
   if (!player || player->m_LoginKey != *loginKey) {
-    return Answer::Global("keyerror", "");
+    return Answer::Global(protocol::global::kKeyError, "");
   }
   if (player->m_Banned) {
-    return Answer::Global("banuser", player->m_BanReason);
+    return Answer::Global(protocol::global::kBanUser, player->m_BanReason);
   }
   // A request acts for the account its keys proved, never for another one it names.
-  const std::optional<std::string> userId = request.Text("UserID");
+  const std::optional<std::string> userId = request.Text(protocol::kUserIdKey);
   if (userId && *userId != std::to_string(*account)) {
-    return Answer::Global("error", "UserID does not match the login");
+    return Answer::Global(protocol::global::kError, "UserID does not match the login");
   }
   playerId = *account;
   return std::nullopt;
@@ -31,17 +32,19 @@ std::optional<Answer> CheckSession(Transaction& tx, const Request& request, std:
 
 }  // namespace
 
-std::optional<std::int64_t> SessionAccount(const Request& request) { return request.Integer("UserIDLoginKey"); }
+std::optional<std::int64_t> SessionAccount(const Request& request) { return request.Integer(protocol::kUserIdLoginKey); }
 
 Dispatcher::Dispatcher(Storage& storage, const GameTableManager& tables, const ServerClock& clock)
     : m_storage(storage), m_tables(tables), m_clock(clock) {}
 
-void Dispatcher::Register(const std::string& command, CommandEntry entry) { m_commands[command] = std::move(entry); }
+void Dispatcher::Register(std::string_view command, CommandEntry entry) {
+  m_commands[std::string(command)] = std::move(entry);
+}
 
 Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId) const {
   const auto it = m_commands.find(request.Command());
   if (it == m_commands.end()) {
-    return Answer::Global("error", "unknown command");
+    return Answer::Global(protocol::global::kError, "unknown command");
   }
   const CommandEntry& entry = it->second;
   return m_storage.Transact(entry.m_Mode, [&](Transaction& tx) {

@@ -24,7 +24,7 @@ class Dispatcher {
  public:
   Dispatcher(Storage& storage, const GameTableManager& tables, const ServerClock& clock);
 
-  void Register(const std::string& command, CommandEntry entry);
+  void Register(std::string_view command, CommandEntry entry);
   // Throws StorageError when the database cannot complete the transaction.
   Answer Dispatch(const Request& request, const std::string& requestId) const;
 

@@ -1,5 +1,6 @@
 #include "server/commands/GameCommands.h"
 
+#include "protocol/Commands.h"
 #include "server/commands/BuyItemCommand.h"
 #include "server/commands/DeleteCostumeCommand.h"
 #include "server/commands/LobbyAdsRewardCommand.h"
@@ -9,13 +10,13 @@
 namespace cv {
 
 void RegisterGameCommands(Dispatcher& dispatcher) {
-  dispatcher.Register("login", CommandEntry{TxMode::Write, false, &HandleLogin});
-  dispatcher.Register("getcharinfo", CommandEntry{TxMode::Read, true, &HandleGetCharInfo});
-  dispatcher.Register("lobbyadsreward", CommandEntry{TxMode::Write, true, &HandleLobbyAdsReward});
-  dispatcher.Register("buyitem", CommandEntry{TxMode::Write, true, &HandleBuyItem});
-  dispatcher.Register("updateadstry", CommandEntry{TxMode::Write, true, &HandleUpdateAdsTry});
-  dispatcher.Register("savecostume", CommandEntry{TxMode::Write, true, &HandleSaveCostume});
-  dispatcher.Register("deletecostume", CommandEntry{TxMode::Write, true, &HandleDeleteCostume});
+  dispatcher.Register(protocol::Login::kName, CommandEntry{TxMode::Write, false, &HandleLogin});
+  dispatcher.Register(protocol::GetCharInfo::kName, CommandEntry{TxMode::Read, true, &HandleGetCharInfo});
+  dispatcher.Register(protocol::LobbyAdsReward::kName, CommandEntry{TxMode::Write, true, &HandleLobbyAdsReward});
+  dispatcher.Register(protocol::BuyItem::kName, CommandEntry{TxMode::Write, true, &HandleBuyItem});
+  dispatcher.Register(protocol::UpdateAdsTry::kName, CommandEntry{TxMode::Write, true, &HandleUpdateAdsTry});
+  dispatcher.Register(protocol::SaveCostume::kName, CommandEntry{TxMode::Write, true, &HandleSaveCostume});
+  dispatcher.Register(protocol::DeleteCostume::kName, CommandEntry{TxMode::Write, true, &HandleDeleteCostume});
 }
 
 }  // namespace cv

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "protocol/Commands.h"
+#include "protocol/GameRules.h"
 #include "server/game/Wallet.h"
 #include "server/storage/StorageError.h"
 
 namespace cv {
 namespace {
 
-constexpr std::string_view kCommand = "lobbyadsreward";
+using protocol::LobbyAdsReward;
 
 // One statement counts the reward and checks both limits, so concurrent requests of one player cannot
 // both pass (the row is locked by the update in both databases). The day's count keeps its own day:
@@ -29,20 +31,23 @@ constexpr std::string_view kCountReward =
 Answer HandleLobbyAdsReward(CommandContext& context) {
   const std::int64_t day = context.m_Clock.Day(context.m_Now);
   const std::vector<SqlRow> counted = context.m_Tx.Query(
-      kCountReward, {context.m_PlayerId, day, rules::kLobbyAdsTotalLimit, rules::kLobbyAdsDailyLimit});
+      kCountReward, {context.m_PlayerId, day, protocol::kLobbyAdsTotalLimit, protocol::kLobbyAdsDailyLimit});
   if (counted.empty()) {
-    return Answer(kCommand, "0");
+    return Answer(LobbyAdsReward::kName, "0");
   }
   const std::optional<std::int64_t> balance =
-      Wallet::Move(context.m_Tx, context.m_PlayerId, rules::kLobbyAdsRewardJewels, kCommand,
+      Wallet::Move(context.m_Tx, context.m_PlayerId, protocol::kLobbyAdsRewardJewels, LobbyAdsReward::kName,
                    context.m_RequestId, context.m_Now);
   if (!balance) {
     throw StorageError("player " + std::to_string(context.m_PlayerId) + " vanished during lobbyadsreward",
                        false);
   }
-  Answer answer(kCommand, "1");
-  answer.AddRecord({std::to_string(rules::kLobbyAdsRewardJewels), std::to_string(*balance),
-                    counted.front().Text(0), counted.front().Text(1)});
+  Answer answer(LobbyAdsReward::kName, "1");
+  answer.AddRecord(protocol::RecordWriter<LobbyAdsReward::Record>()
+                       .Set("JewelsGranted", protocol::kLobbyAdsRewardJewels)
+                       .Set("HaveJewel", *balance)
+                       .Set("LobbyShowAdsCnt", counted.front().Integer(0))
+                       .Set("TodayLobbyShowAdsCnt", counted.front().Integer(1)));
   return answer;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/SecureRandom.h"
+#include "protocol/Commands.h"
 #include "server/commands/GameCommands.h"
 #include "server/game/PlayerRepository.h"
 #include "server/game/Wallet.h"
@@ -11,6 +12,8 @@
 
 namespace cv {
 namespace {
+
+using protocol::Login;
 
 constexpr int kFriendCodeAttempts = 8;
 
@@ -51,72 +54,70 @@ PlayerRecord FindOrCreate(CommandContext& context, const std::string& deviceKey,
   throw StorageError("no free friend code after several attempts", true);
 }
 
-std::string Num(std::int64_t value) { return std::to_string(value); }
-
 }  // namespace
 
 Answer HandleLogin(CommandContext& context) {
   const Request& request = context.m_Request;
-  const std::optional<std::string> deviceKey = request.Text("GoogleID");
+  const std::optional<std::string> deviceKey = request.Text(Login::Key("GoogleID"));
   if (!deviceKey || deviceKey->empty()) {
-    return Answer::Global("error", "login needs a GoogleID");
+    return Answer::Global(protocol::global::kError, "login needs a GoogleID");
   }
   if (deviceKey->size() > rules::kMaxDeviceKeyBytes) {
-    return Answer::Global("error", "GoogleID is too long");
+    return Answer::Global(protocol::global::kError, "GoogleID is too long");
   }
-  const std::string nickname = request.Text("UserNickName").value_or("NoName" + deviceKey->substr(0, 4));
+  const std::string nickname = request.Text(Login::Key("UserNickName")).value_or("NoName" + deviceKey->substr(0, 4));
 
   const PlayerRecord found = FindOrCreate(context, *deviceKey, nickname);
   if (found.m_Banned) {
-    return Answer::Global("banuser", found.m_BanReason);
+    return Answer::Global(protocol::global::kBanUser, found.m_BanReason);
   }
   const std::int64_t day = context.m_Clock.Day(context.m_Now);
   const PlayerRecord p = PlayerRepository::RecordLogin(context.m_Tx, found.m_Id, NewLoginKey(), context.m_Now, day);
   const GameTableManager& tables = context.m_Tables;
 
-  Answer answer("login", "1");
-  answer.AddRecord({
-      p.m_Nickname,                                                                        // 0
-      Num(p.m_Id),                                                                         // 1 account id
-      Num(p.m_FriendCode),                                                                 // 2
-      p.m_SecurityCode,                                                                    // 3
-      Num(p.m_LoginKey),                                                                   // 4
-      Num(p.m_Jewels),                                                                     // 5
-      rules::BuyItemStateString(tables, PlayerRepository::ItemMarks(context.m_Tx, p.m_Id)),  // 6
-      rules::ShopBuyStateString(tables, PlayerRepository::ShopBuys(context.m_Tx, p.m_Id)),   // 7
-      rules::JobCountStateString(tables, PlayerRepository::JobCounts(context.m_Tx, p.m_Id)),  // 8
-      Num(p.m_AlbaIndex),                                                                  // 9
-      Num(p.m_AlbaEndTime),                                                                // 10
-      Num(context.m_Now),                                                                  // 11 server time
-      Num(p.m_ContestRewardIndex),                                                         // 12
-      Num(p.m_TodayAlbaCnt),                                                               // 13
-      std::string(rules::kMinClientVersion),                                               // 14
-      Num(p.m_UploadLockEnd),                                                              // 15
-      Num(p.m_VoteLockEnd),                                                                // 16
-      Num(p.m_BattleEnd),                                                                  // 17
-      Num(p.m_EvaluationEnd),                                                              // 18
-      Num(p.m_BirthYear),                                                                  // 19
-      Num(p.m_BirthMonth),                                                                 // 20
-      p.m_MissionState.value_or(rules::StartMissionStateString(tables)),                   // 21
-      Num(p.m_RandomLeft),                                                                 // 22
-      Num(p.m_SaveLeft),                                                                   // 23
-      Num(p.m_ResetLeft),                                                                  // 24
-      Num(p.m_RandomAdsCnt),                                                               // 25
-      Num(p.m_SaveAdsCnt),                                                                 // 26
-      Num(p.m_ResetAdsCnt),                                                                // 27
-      Num(p.m_TodayVoteCnt),                                                               // 28
-      Num(p.m_TodayBattleCnt),                                                             // 29
-      Num(p.m_TodayUploadCnt),                                                             // 30
-      Num(p.m_TodayEvaluationCnt),                                                         // 31
-      p.m_CosplayState.value_or(rules::StartCosplayStateString(tables)),                   // 32
-      Num(day),                                                                            // 33
-      Num(p.m_DayRewardDay),                                                               // 34
-      Num(p.m_Google5Star),                                                                // 35
-      Num(p.m_NameTickets),                                                                // 36
-      Num(p.m_LobbyAdsTotal),                                                              // 37
-      Num(p.m_TodayLobbyAds),                                                              // 38
-      Num(p.m_ProfileImg),                                                                 // 39
-  });
+  Answer answer(Login::kName, "1");
+  answer.AddRecord(
+      protocol::RecordWriter<Login::Record>()
+          .Set("NickName", p.m_Nickname)
+          .Set("UserID", p.m_Id)
+          .Set("RecomCode", p.m_FriendCode)
+          .Set("SecurityCode", p.m_SecurityCode)
+          .Set("LoginKey", p.m_LoginKey)
+          .Set("HaveJewel", p.m_Jewels)
+          .Set("BuyItemState", rules::BuyItemStateString(tables, PlayerRepository::ItemMarks(context.m_Tx, p.m_Id)))
+          .Set("ShopBuyState", rules::ShopBuyStateString(tables, PlayerRepository::ShopBuys(context.m_Tx, p.m_Id)))
+          .Set("AlbaCntState", rules::JobCountStateString(tables, PlayerRepository::JobCounts(context.m_Tx, p.m_Id)))
+          .Set("AlbaIndex", p.m_AlbaIndex)
+          .Set("AlbaEndTime", p.m_AlbaEndTime)
+          .Set("ServerTime", context.m_Now)
+          .Set("ContestRewardIndex", p.m_ContestRewardIndex)
+          .Set("TodayAlbaCnt", p.m_TodayAlbaCnt)
+          .Set("LeastVersion", rules::kMinClientVersion)
+          .Set("UploadLockEndTime", p.m_UploadLockEnd)
+          .Set("VoteLockEndTime", p.m_VoteLockEnd)
+          .Set("BattleEndTime", p.m_BattleEnd)
+          .Set("EvaluationEndTime", p.m_EvaluationEnd)
+          .Set("BirthYear", p.m_BirthYear)
+          .Set("BirthMonth", p.m_BirthMonth)
+          .Set("DayMissionCntState", p.m_MissionState.value_or(rules::StartMissionStateString(tables)))
+          .Set("RandomLeftCnt", p.m_RandomLeft)
+          .Set("SaveLeftCnt", p.m_SaveLeft)
+          .Set("ResetLeftCnt", p.m_ResetLeft)
+          .Set("RandomAdsShowCnt", p.m_RandomAdsCnt)
+          .Set("SaveAdsShowCnt", p.m_SaveAdsCnt)
+          .Set("ResetAdsShowCnt", p.m_ResetAdsCnt)
+          .Set("TodayVoteCnt", p.m_TodayVoteCnt)
+          .Set("TodayBattleCnt", p.m_TodayBattleCnt)
+          .Set("TodayContestUploadCnt", p.m_TodayUploadCnt)
+          .Set("TodayEvaluationCnt", p.m_TodayEvaluationCnt)
+          .Set("CosPercentState", p.m_CosplayState.value_or(rules::StartCosplayStateString(tables)))
+          .Set("CurDay", day)
+          .Set("DayRewardResetDay", p.m_DayRewardDay)
+          .Set("Google5Star", p.m_Google5Star)
+          .Set("NameChangeTicketCnt", p.m_NameTickets)
+          .Set("LobbyShowAdsCnt", p.m_LobbyAdsTotal)
+          .Set("TodayLobbyShowAdsCnt", p.m_TodayLobbyAds)
+          .Set("ProfileImgIndex", p.m_ProfileImg));
   return answer;
 }
 

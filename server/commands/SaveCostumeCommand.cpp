@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "protocol/Commands.h"
 #include "server/game/CostumeString.h"
 #include "server/game/PlayerLock.h"
 #include "server/game/PlayerRepository.h"
@@ -11,7 +12,7 @@
 namespace cv {
 namespace {
 
-constexpr std::string_view kCommand = "savecostume";
+using protocol::SaveCostume;
 
 std::int64_t CostumeCount(Transaction& tx, std::int64_t playerId) {
   return tx.Query("SELECT COUNT(*) FROM costumes WHERE player_id = $1", {playerId}).at(0).Integer(0);
@@ -30,11 +31,11 @@ std::int64_t CostumeCapacity(const GameTableManager& tables, const rules::IndexC
 }  // namespace
 
 Answer HandleSaveCostume(CommandContext& context) {
-  const std::optional<std::string> text = context.m_Request.Text("CostumeIndex");
+  const std::optional<std::string> text = context.m_Request.Text(SaveCostume::Key("CostumeIndex"));
   if (!text) {
-    return Answer::Global("error", "savecostume needs a CostumeIndex");
+    return Answer::Global(protocol::global::kError, "savecostume needs a CostumeIndex");
   }
-  const Answer refused(kCommand, "0");
+  const Answer refused(SaveCostume::kName, "0");
   const std::optional<std::vector<std::int64_t>> slots = ParseCostumeString(*text);
   if (!slots) {
     return refused;
@@ -56,8 +57,11 @@ Answer HandleSaveCostume(CommandContext& context) {
 
   const std::string costume = JoinCostumeString(*slots);
   const std::int64_t id = PlayerRepository::AddCostume(tx, playerId, costume, context.m_Now);
-  Answer answer(kCommand, "1");
-  answer.AddRecord({std::to_string(playerId), std::to_string(id), costume});
+  Answer answer(SaveCostume::kName, "1");
+  answer.AddRecord(protocol::RecordWriter<SaveCostume::Record>()
+                       .Set("UserID", playerId)
+                       .Set("Id", id)
+                       .Set("CostumeIndex", costume));
   return answer;
 }
 

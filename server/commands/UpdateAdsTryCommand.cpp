@@ -5,13 +5,15 @@
 #include <string>
 #include <utility>
 
+#include "protocol/Commands.h"
+#include "protocol/RecordWriter.h"
 #include "server/game/PlayerLock.h"
 #include "server/game/TryCounters.h"
 
 namespace cv {
 namespace {
 
-constexpr std::string_view kCommand = "updateadstry";
+using protocol::UpdateAdsTry;
 // Three columns per group, each in the kinds' order, then the day the views belong to.
 constexpr std::string_view kReadCounters =
     "SELECT random_left, save_left, reset_left, random_ads_cnt, save_ads_cnt, reset_ads_cnt, "
@@ -25,12 +27,12 @@ constexpr std::string_view kWriteCounters =
 std::optional<TryCounters> ReadReport(const Request& request) {
   TryCounters report;
   const std::array<std::pair<std::string_view, std::int64_t*>, 2 * kTryKinds> keys = {{
-      {"RandomLeftCnt", &report.m_Left[0]},
-      {"SaveLeftCnt", &report.m_Left[1]},
-      {"ResetLeftCnt", &report.m_Left[2]},
-      {"RandomAdsShowCnt", &report.m_AdsSeen[0]},
-      {"SaveAdsShowCnt", &report.m_AdsSeen[1]},
-      {"ResetAdsShowCnt", &report.m_AdsSeen[2]},
+      {UpdateAdsTry::Key("RandomLeftCnt"), &report.m_Left[0]},
+      {UpdateAdsTry::Key("SaveLeftCnt"), &report.m_Left[1]},
+      {UpdateAdsTry::Key("ResetLeftCnt"), &report.m_Left[2]},
+      {UpdateAdsTry::Key("RandomAdsShowCnt"), &report.m_AdsSeen[0]},
+      {UpdateAdsTry::Key("SaveAdsShowCnt"), &report.m_AdsSeen[1]},
+      {UpdateAdsTry::Key("ResetAdsShowCnt"), &report.m_AdsSeen[2]},
   }};
   for (const auto& [key, counter] : keys) {
     const std::optional<std::int64_t> value = request.Integer(key);
@@ -47,7 +49,7 @@ std::optional<TryCounters> ReadReport(const Request& request) {
 Answer HandleUpdateAdsTry(CommandContext& context) {
   const std::optional<TryCounters> reported = ReadReport(context.m_Request);
   if (!reported) {
-    return Answer::Global("error", "updateadstry needs six counters, each a decimal from 0 to 2147483647");
+    return Answer::Global(protocol::global::kError, "updateadstry needs six counters, each a decimal from 0 to 2147483647");
   }
   Transaction& tx = context.m_Tx;
   const std::int64_t playerId = context.m_PlayerId;
@@ -69,10 +71,14 @@ Answer HandleUpdateAdsTry(CommandContext& context) {
                            kept.m_AdsSeen[1], kept.m_AdsSeen[2], viewsToday[0] + report.m_NewViews[0],
                            viewsToday[1] + report.m_NewViews[1], viewsToday[2] + report.m_NewViews[2], day});
 
-  Answer answer(kCommand, report.m_Clamped ? "2" : "1");
-  answer.AddRecord({std::to_string(kept.m_Left[0]), std::to_string(kept.m_Left[1]),
-                    std::to_string(kept.m_Left[2]), std::to_string(kept.m_AdsSeen[0]),
-                    std::to_string(kept.m_AdsSeen[1]), std::to_string(kept.m_AdsSeen[2])});
+  Answer answer(UpdateAdsTry::kName, report.m_Clamped ? "2" : "1");
+  answer.AddRecord(protocol::RecordWriter<UpdateAdsTry::Record>()
+                       .Set("RandomLeftCnt", kept.m_Left[0])
+                       .Set("SaveLeftCnt", kept.m_Left[1])
+                       .Set("ResetLeftCnt", kept.m_Left[2])
+                       .Set("RandomAdsShowCnt", kept.m_AdsSeen[0])
+                       .Set("SaveAdsShowCnt", kept.m_AdsSeen[1])
+                       .Set("ResetAdsShowCnt", kept.m_AdsSeen[2]));
   return answer;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/GameRules.h"
+
 namespace cv {
 
 TryReport ReconcileTryReport(const TryCounters& stored, const TryCounters& reported,
@@ -13,7 +15,7 @@ TryReport ReconcileTryReport(const TryCounters& stored, const TryCounters& repor
         std::clamp(reported.m_AdsSeen[k], stored.m_AdsSeen[k], stored.m_AdsSeen[k] + room);
     report.m_NewViews[k] = ads - stored.m_AdsSeen[k];
     const std::int64_t left =
-        std::min(reported.m_Left[k], stored.m_Left[k] + rules::kTriesPerAdvertisement * report.m_NewViews[k]);
+        std::min(reported.m_Left[k], stored.m_Left[k] + protocol::kTriesPerAdvertisement * report.m_NewViews[k]);
     report.m_Kept.m_AdsSeen[k] = ads;
     report.m_Kept.m_Left[k] = left;
     report.m_Clamped = report.m_Clamped || ads != reported.m_AdsSeen[k] || left != reported.m_Left[k];

@@ -10,7 +10,6 @@
 namespace cv {
 
 namespace rules {
-inline constexpr std::int64_t kTriesPerAdvertisement = 3;
 // Advertisement views of one kind that a day can grant tries for. The server cannot see an
 // advertisement being watched, so this bounds what a made-up report can raise.
 inline constexpr std::int64_t kTryAdsDailyLimit = 30;
@@ -32,7 +31,7 @@ struct TryReport {
 
 // A reported set of counters against the stored one. An advertisement count never goes down and rises
 // by at most the day's room (kTryAdsDailyLimit minus `viewsToday`); a try count may go down freely
-// (tries spent) but rises by at most kTriesPerAdvertisement per advertisement view accepted now.
+// (tries spent) but rises by at most protocol::kTriesPerAdvertisement per advertisement view accepted now.
 TryReport ReconcileTryReport(const TryCounters& stored, const TryCounters& reported,
                              const TryValues& viewsToday);
 

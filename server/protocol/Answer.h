@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/RecordWriter.h"
+
 namespace cv {
 
 class Answer {
@@ -20,6 +22,11 @@ class Answer {
   // Appends a record. A field never holds a record end or a field separator: those characters are
   // dropped from texts, so what players typed cannot break the framing.
   Answer& AddRecord(const std::vector<std::string>& fields);
+  // A record of the protocol, its fields in the record's order.
+  template <class FieldList>
+  Answer& AddRecord(const protocol::RecordWriter<FieldList>& record) {
+    return AddRecord(record.Fields());
+  }
 
   const std::string& Command() const { return m_command; }
   const std::string& Code() const { return m_code; }

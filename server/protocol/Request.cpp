@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "protocol/Commands.h"
+
 namespace cv {
 
 std::optional<std::int64_t> ParseDecimal(std::string_view text) {
@@ -14,7 +16,7 @@ std::optional<std::int64_t> ParseDecimal(std::string_view text) {
 }
 
 Request::Request(FlatJsonMembers members) : m_members(std::move(members)) {
-  m_command = Text("select").value_or(std::string());
+  m_command = Text(protocol::kSelectKey).value_or(std::string());
 }
 
 std::optional<std::string> Request::Text(std::string_view key) const {

@@ -3,13 +3,14 @@
 #include "core/UserData.h"
 #include "platform/crypto/EnvelopeCipher.h"
 #include "platform/json/FlatJsonWriter.h"
+#include "protocol/Commands.h"
 
 namespace cv {
 
 void AES256::AppendLoginKeys(RequestDictionary& dictionary, const UserData* user) {
   const bool loggedIn = user != nullptr && !user->m_ID.empty();
-  dictionary.emplace_back("UserIDLoginKey", loggedIn ? std::optional<std::string>(user->m_ID) : std::nullopt);
-  dictionary.emplace_back("LoginKey", std::to_string(user != nullptr ? user->iLoginKey : -1));
+  dictionary.emplace_back(protocol::kUserIdLoginKey, loggedIn ? std::optional<std::string>(user->m_ID) : std::nullopt);
+  dictionary.emplace_back(protocol::kLoginKey, std::to_string(user != nullptr ? user->iLoginKey : -1));
 }
 
 std::optional<std::string> AES256::GetEncryptString(RequestDictionary dictionary, const UserData* user,

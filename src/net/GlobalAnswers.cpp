@@ -2,15 +2,17 @@
 
 #include <array>
 
+#include "protocol/Commands.h"
+
 namespace cv {
 namespace {
 
 constexpr std::array<GlobalAnswer, 5> kGlobalAnswers = {{
-    {"error", GameMessageType::NorMessage, "", true},
-    {"banuser", GameMessageType::ExitApp, "ban user  .", true},
-    {"hackbantime", GameMessageType::ExitApp, "hack detected", false},
-    {"badinstall", GameMessageType::UpdateApp, "업데이트가 필요합니다.. An update is required.", false},
-    {"keyerror", GameMessageType::ExitApp, "중복로그인", false},
+    {protocol::global::kError, GameMessageType::NorMessage, "", true},
+    {protocol::global::kBanUser, GameMessageType::ExitApp, "ban user  .", true},
+    {protocol::global::kHackBanTime, GameMessageType::ExitApp, "hack detected", false},
+    {protocol::global::kBadInstall, GameMessageType::UpdateApp, "업데이트가 필요합니다.. An update is required.", false},
+    {protocol::global::kKeyError, GameMessageType::ExitApp, "중복로그인", false},
 }};
 
 }  // namespace

@@ -18,9 +18,12 @@
 #include "net/PHPServerLayer.h"
 #include "net/UserDataRequests.h"
 #include "platform/engine/Log.h"
+#include "protocol/Commands.h"
 
 namespace cv {
 namespace {
+
+using protocol::Login;
 
 enum class Kind { Text, Int32, Int64, Float32, Float64 };
 
@@ -41,7 +44,7 @@ struct Context {
 using Apply = void (*)(Context&, const Value&);
 
 struct Field {
-  std::string_view name;
+  protocol::Name<Login::Record> name;
   Kind kind;
   Apply apply;
 };
@@ -84,65 +87,75 @@ void VersionGate(Context& c, float leastVersion) {
 }
 
 // The record's fields in order, with the steps that sit between them.
-constexpr std::array<Field, 40> kFields = {{
-    {"nickname", Kind::Text, [](Context& c, const Value& v) { c.user.SetNickName(v.text); }},
-    {"account id", Kind::Text, [](Context& c, const Value& v) { c.user.m_ID = v.text; }},
-    {"friend code", Kind::Int32, [](Context& c, const Value& v) { c.user.m_RecomCode = v.i32; }},
-    {"security code", Kind::Text, [](Context& c, const Value& v) { c.user.m_SecurityCode = v.text; }},
-    {"login key", Kind::Int32, [](Context& c, const Value& v) { c.user.iLoginKey = v.i32; }},
-    {"jewels", Kind::Int64, [](Context& c, const Value& v) { c.user.SetJewel(v.i64); }},
-    {"buy-item state string", Kind::Text,
+constexpr std::array<Field, Login::Record::kSize> kFields = {{
+    {"NickName", Kind::Text, [](Context& c, const Value& v) { c.user.SetNickName(v.text); }},
+    {"UserID", Kind::Text, [](Context& c, const Value& v) { c.user.m_ID = v.text; }},
+    {"RecomCode", Kind::Int32, [](Context& c, const Value& v) { c.user.m_RecomCode = v.i32; }},
+    {"SecurityCode", Kind::Text, [](Context& c, const Value& v) { c.user.m_SecurityCode = v.text; }},
+    {"LoginKey", Kind::Int32, [](Context& c, const Value& v) { c.user.iLoginKey = v.i32; }},
+    {"HaveJewel", Kind::Int64, [](Context& c, const Value& v) { c.user.SetJewel(v.i64); }},
+    {"BuyItemState", Kind::Text,
      [](Context& c, const Value& v) {
        LoadStateString(c, &UserData::LoadBuyItemStateString, v.text, "buy-item state string");
      }},
-    {"shop buy-state string", Kind::Text,
+    {"ShopBuyState", Kind::Text,
      [](Context& c, const Value& v) {
        LoadStateString(c, &UserData::LoadShopItemBuyStateString, v.text, "shop buy-state string");
      }},
-    {"job-count state string", Kind::Text,
+    {"AlbaCntState", Kind::Text,
      [](Context& c, const Value& v) {
        LoadStateString(c, &UserData::LoadAlbaCntStateString, v.text, "job-count state string");
        c.server.m_LoginHooks.m_UpdateBuyState();
      }},
-    {"running job", Kind::Int32, [](Context& c, const Value& v) { c.user.m_AlbaIndex = v.i32; }},
-    {"running job's end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_AlbaEndTime = v.i32; }},
-    {"server time", Kind::Float64, [](Context&, const Value& v) { Main::m_ServerTime = v.f64; }},
-    {"contest reward index", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ContestRewardIndex = v.i32; }},
-    {"jobs started today", Kind::Int32,
+    {"AlbaIndex", Kind::Int32, [](Context& c, const Value& v) { c.user.m_AlbaIndex = v.i32; }},
+    {"AlbaEndTime", Kind::Int32, [](Context& c, const Value& v) { c.user.m_AlbaEndTime = v.i32; }},
+    {"ServerTime", Kind::Float64, [](Context&, const Value& v) { Main::m_ServerTime = v.f64; }},
+    {"ContestRewardIndex", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ContestRewardIndex = v.i32; }},
+    {"TodayAlbaCnt", Kind::Int32,
      [](Context& c, const Value& v) {
        c.user.m_TodayAlbaCnt = v.i32;
        LoadErrorTextsAndShowTitle(c);
      }},
-    {"least client version", Kind::Float32, [](Context& c, const Value& v) { VersionGate(c, v.f32); }},
-    {"contest-upload lock end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_UploadLockEndTime = v.i32; }},
-    {"vote lock end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_VoteLockEndTime = v.i32; }},
-    {"battle cool-down end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_BattleEndTime = v.i32; }},
-    {"evaluation cool-down end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_EvaluationEndTime = v.i32; }},
-    {"birth year", Kind::Int32, [](Context& c, const Value& v) { c.user.m_BirthYear = v.i32; }},
-    {"birth month", Kind::Int32, [](Context& c, const Value& v) { c.user.m_BirthMonth = v.i32; }},
-    {"mission state string", Kind::Text,
+    {"LeastVersion", Kind::Float32, [](Context& c, const Value& v) { VersionGate(c, v.f32); }},
+    {"UploadLockEndTime", Kind::Int32, [](Context& c, const Value& v) { c.user.m_UploadLockEndTime = v.i32; }},
+    {"VoteLockEndTime", Kind::Int32, [](Context& c, const Value& v) { c.user.m_VoteLockEndTime = v.i32; }},
+    {"BattleEndTime", Kind::Int32, [](Context& c, const Value& v) { c.user.m_BattleEndTime = v.i32; }},
+    {"EvaluationEndTime", Kind::Int32, [](Context& c, const Value& v) { c.user.m_EvaluationEndTime = v.i32; }},
+    {"BirthYear", Kind::Int32, [](Context& c, const Value& v) { c.user.m_BirthYear = v.i32; }},
+    {"BirthMonth", Kind::Int32, [](Context& c, const Value& v) { c.user.m_BirthMonth = v.i32; }},
+    {"DayMissionCntState", Kind::Text,
      [](Context& c, const Value& v) { CallHook(c.server.m_LoginHooks.m_LoadDayMissionCntStateString, v.text); }},
-    {"random-costume tries left", Kind::Int32, [](Context& c, const Value& v) { c.user.m_RandomLeftCnt = v.i32; }},
-    {"save tries left", Kind::Int32, [](Context& c, const Value& v) { c.user.m_SaveLeftCnt = v.i32; }},
-    {"reset tries left", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ResetLeftCnt = v.i32; }},
-    {"random-try advertisements", Kind::Int32, [](Context& c, const Value& v) { c.user.m_RandomAdsShowCnt = v.i32; }},
-    {"save-try advertisements", Kind::Int32, [](Context& c, const Value& v) { c.user.m_SaveAdsShowCnt = v.i32; }},
-    {"reset-try advertisements", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ResetAdsShowCnt = v.i32; }},
-    {"votes today", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayVoteCnt = v.i32; }},
-    {"battles today", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayBattleCnt = v.i32; }},
-    {"contest uploads today", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayContestUploadCnt = v.i32; }},
-    {"evaluations today", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayEvaluationCnt = v.i32; }},
-    {"cosplay progress state string", Kind::Text,
+    {"RandomLeftCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_RandomLeftCnt = v.i32; }},
+    {"SaveLeftCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_SaveLeftCnt = v.i32; }},
+    {"ResetLeftCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ResetLeftCnt = v.i32; }},
+    {"RandomAdsShowCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_RandomAdsShowCnt = v.i32; }},
+    {"SaveAdsShowCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_SaveAdsShowCnt = v.i32; }},
+    {"ResetAdsShowCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ResetAdsShowCnt = v.i32; }},
+    {"TodayVoteCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayVoteCnt = v.i32; }},
+    {"TodayBattleCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayBattleCnt = v.i32; }},
+    {"TodayContestUploadCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayContestUploadCnt = v.i32; }},
+    {"TodayEvaluationCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayEvaluationCnt = v.i32; }},
+    {"CosPercentState", Kind::Text,
      [](Context& c, const Value& v) { CallHook(c.server.m_LoginHooks.m_LoadCosPercentStateString, v.text); }},
-    {"current day", Kind::Int32, [](Context& c, const Value& v) { c.user.m_CurDay = v.i32; }},
-    {"last daily reward day", Kind::Int32, [](Context& c, const Value& v) { c.user.m_DayRewardResetDay = v.i32; }},
-    {"store rating given", Kind::Int32, [](Context& c, const Value& v) { c.user.m_Google5Star = v.i32; }},
-    {"nickname-change tickets", Kind::Int32, [](Context& c, const Value& v) { c.user.m_NameChangeTicketCnt = v.i32; }},
-    {"lobby advertisement rewards", Kind::Int32, [](Context& c, const Value& v) { c.user.m_LobbyShowAdsCnt = v.i32; }},
-    {"lobby advertisement rewards today", Kind::Int32,
+    {"CurDay", Kind::Int32, [](Context& c, const Value& v) { c.user.m_CurDay = v.i32; }},
+    {"DayRewardResetDay", Kind::Int32, [](Context& c, const Value& v) { c.user.m_DayRewardResetDay = v.i32; }},
+    {"Google5Star", Kind::Int32, [](Context& c, const Value& v) { c.user.m_Google5Star = v.i32; }},
+    {"NameChangeTicketCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_NameChangeTicketCnt = v.i32; }},
+    {"LobbyShowAdsCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_LobbyShowAdsCnt = v.i32; }},
+    {"TodayLobbyShowAdsCnt", Kind::Int32,
      [](Context& c, const Value& v) { c.user.m_TodayLobbyShowAdsCnt = v.i32; }},
-    {"profile picture", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ProfileImgIndex = v.i32; }},
+    {"ProfileImgIndex", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ProfileImgIndex = v.i32; }},
 }};
+
+consteval bool InRecordOrder() {
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    if (kFields[i].name.Index() != i) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(InRecordOrder(), "the login fields are applied in the record's order");
 
 bool Parse(Kind kind, std::string_view field, Value& value) {
   value.text = field;
@@ -187,7 +200,7 @@ std::optional<std::array<Value, kFields.size()>> ParseRecord(const AnswerRecord&
   std::array<Value, kFields.size()> values;
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     if (!Parse(kFields[i].kind, record[i], values[i])) {
-      Log::Error(where + ", field " + std::to_string(i) + " (" + std::string(kFields[i].name) + "): not " +
+      Log::Error(where + ", field " + std::to_string(i) + " (" + std::string(kFields[i].name.Text()) + "): not " +
                  std::string(KindName(kFields[i].kind)) + "; the record is not applied");
       return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "net/LoginRequest.h"
 
 #include "core/UserData.h"
+#include "protocol/RequestBuilder.h"
 
 namespace cv {
 
@@ -26,8 +27,7 @@ std::string_view SystemLanguageName(SystemLanguage language) {
 RequestDictionary LoginRequest(const UserData* user, const BuildInfo& build, SystemLanguage language) {
   const auto text = [](const std::string& value) { return std::optional<std::string>(value); };
   const std::string none;
-  return {
-      {"select", "login"},
+  return protocol::MakeRequest<protocol::Login>({
       {"GoogleID", text(user != nullptr ? user->m_GoogleID : none)},
       {"GoogleUserNickName", text(user != nullptr ? user->m_GoogleUserNickName : none)},
       {"UserNickName", text(user != nullptr ? user->m_NickName : none)},
@@ -39,7 +39,7 @@ RequestDictionary LoginRequest(const UserData* user, const BuildInfo& build, Sys
       {"systemLanguage", std::string(SystemLanguageName(language))},
       {"identifier", build.m_Identifier},
       {"buildGUID", build.m_BuildGuid},
-  };
+  });
 }
 
 }  // namespace cv

@@ -17,6 +17,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/http/HttpClient.h"
+#include "protocol/Commands.h"
 
 namespace cv {
 namespace {
@@ -46,9 +47,9 @@ std::string CommandOf(const RequestDictionary& dictionary) {
 }  // namespace
 
 PHPServerLayer::PHPServerLayer() {
-  SetResponse("login",
+  SetResponse(protocol::Login::kName,
               [this](const std::string& code, const std::string& payload) { return RES_Login(code, payload); });
-  SetResponse("getcharinfo", &UserDataRequests::RES_getcharinfo);
+  SetResponse(protocol::GetCharInfo::kName, &UserDataRequests::RES_getcharinfo);
 }
 
 void PHPServerLayer::InitGUI() {

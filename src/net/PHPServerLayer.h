@@ -6,15 +6,17 @@
 //
 // A feature adds a command of the dispatch table (DispatchTable.cpp) in two steps:
 //
-//   // once, in its InitGUI: the response function (records through SplitPayload, AnswerPayload.h)
-//   Main::m_PHPServerLayer->SetResponse("startalba", [this](const std::string& code, const std::string& payload) {
-//     return RES_startalba(code, payload);
-//   });
+//   // once, in its InitGUI: the response function (records through SplitPayload, AnswerPayload.h,
+//   // read by field name with protocol::RecordView<protocol::StartAlba::Record>)
+//   Main::m_PHPServerLayer->SetResponse(protocol::StartAlba::kName,
+//                                       [this](const std::string& code, const std::string& payload) {
+//                                         return RES_startalba(code, payload);
+//                                       });
 //   // the request routine, started with StartRoutine(REQ_startalba(index))
 //   Routine AlbaWindow::REQ_startalba(int index) {
 //     RequestBuilder build = [index] {
-//       return RequestDictionary{{"select", "startalba"}, {"UserID", Main::m_UserData->m_ID},
-//                                {"AlbaIndex", std::to_string(index)}};
+//       return protocol::MakeRequest<protocol::StartAlba>(
+//           {{"UserID", Main::m_UserData->m_ID}, {"AlbaIndex", std::to_string(index)}});
 //     };
 //     co_await Main::m_PHPServerLayer->SendRequest(std::move(build));  // not in one expression with the lambda
 //   }

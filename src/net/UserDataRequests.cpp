@@ -8,12 +8,16 @@
 #include "net/AnswerPayload.h"
 #include "net/PHPServerLayer.h"
 #include "platform/engine/Log.h"
+#include "protocol/RecordView.h"
+#include "protocol/RequestBuilder.h"
 
 namespace cv {
 namespace {
 
+using protocol::GetCharInfo;
+
 RequestDictionary GetCharInfoRequest() {
-  return {{"select", "getcharinfo"}, {"UserID", Main::m_UserData != nullptr ? Main::m_UserData->m_ID : ""}};
+  return protocol::MakeRequest<GetCharInfo>({{"UserID", Main::m_UserData != nullptr ? Main::m_UserData->m_ID : ""}});
 }
 
 }  // namespace
@@ -38,14 +42,14 @@ std::string UserDataRequests::RES_getcharinfo(const std::string& code, const std
   }
   const std::vector<AnswerRecord> records = SplitPayload(payload);
   for (std::size_t index = 0; index < records.size(); ++index) {
-    const AnswerRecord& record = records[index];
+    const protocol::RecordView<GetCharInfo::Record> record(records[index]);
     auto deck = std::make_shared<DeckInfo>();
-    if (record.size() < 2 || !ParseAnswerInt(record[0], deck->m_id)) {
+    if (!record.IsComplete() || !ParseAnswerInt(record["Id"], deck->m_id)) {
       Log::Warn("getcharinfo answer, record " + std::to_string(index) +
                 ": not a costume id and a costume string; skipped");
       continue;
     }
-    UserData::DotSplit(deck->m_CostumeIndex, record[1]);
+    UserData::DotSplit(deck->m_CostumeIndex, record["CostumeIndex"]);
     Main::m_UserData->m_DeckList.push_back(std::move(deck));
   }
   return code;

@@ -16,9 +16,13 @@
 #include "platform/engine/Log.h"
 #include "platform/json/FlatJsonReader.h"
 #include "platform/ui/UISprite.h"
+#include "protocol/Commands.h"
 
 namespace cv::test {
 namespace {
+
+// The position of a login record field, for editing the test record.
+consteval std::size_t Field(std::string_view name) { return protocol::Login::Record::IndexOf(name); }
 
 class LoginTest : public ::testing::Test {
  protected:
@@ -95,9 +99,10 @@ TEST_F(LoginTest, TheTitleSendsTheGuestLoginTwoSecondsAfterItOpens) {
   for (const auto& member : sent) {
     keys.push_back(member.first);
   }
-  EXPECT_EQ(keys, (std::vector<std::string>{"select", "GoogleID", "GoogleUserNickName", "UserNickName", "companyName",
-                                            "installMode", "productName", "platform", "version", "systemLanguage",
-                                            "identifier", "buildGUID", "UserIDLoginKey", "LoginKey"}));
+  std::vector<std::string> expected{std::string(protocol::kSelectKey)};
+  expected.insert(expected.end(), protocol::Login::KeyNames::kNames.begin(), protocol::Login::KeyNames::kNames.end());
+  expected.insert(expected.end(), {std::string(protocol::kUserIdLoginKey), std::string(protocol::kLoginKey)});
+  EXPECT_EQ(keys, expected);
   const std::string device = app.Device().DeviceUniqueIdentifier();
   EXPECT_EQ(Text(sent, "GoogleID"), device);
   EXPECT_EQ(Text(sent, "GoogleUserNickName"), "NoName" + device.substr(0, 4));
@@ -125,9 +130,9 @@ TEST_F(LoginTest, TheFortyFieldAnswerFillsThePlayerStateAndOpensTheLobby) {
     }
     return text;
   };
-  fields[6] = states(tables.m_ITM.size(), "7");
-  fields[7] = states(tables.m_SHT.size(), "2");
-  fields[8] = states(tables.m_ALB.size(), "5");
+  fields[Field("BuyItemState")] = states(tables.m_ITM.size(), "7");
+  fields[Field("ShopBuyState")] = states(tables.m_SHT.size(), "2");
+  fields[Field("AlbaCntState")] = states(tables.m_ALB.size(), "5");
   RunToLoginRequest();
   AnswerLogin(fields);
 
@@ -192,7 +197,7 @@ TEST(LoginVersionGate, ReadsTheFieldInSinglePrecision) {
     run.Server().m_LoginHooks.m_StartContestRanking = [&contestRanking] { contestRanking = true; };
     ASSERT_TRUE(run.StepUntilSent(1, 3.0));
     std::vector<std::string> fields = LoginFields();
-    fields[14] = version;
+    fields[Field("LeastVersion")] = version;
     run.QueueAnswer(LoginAnswer(fields));
     run.StepFrames(2);
     const bool gated = std::string(version) == "8.1";
@@ -212,7 +217,7 @@ TEST_F(LoginTest, RefusedOrMalformedAnswersChangeNothing) {
   std::vector<std::string> shortRecord = LoginFields();
   shortRecord.pop_back();
   std::vector<std::string> badJewels = LoginFields();
-  badJewels[5] = "12x";
+  badJewels[Field("HaveJewel")] = "12x";
   struct Case {
     std::string line;
     std::string logged;
@@ -220,7 +225,7 @@ TEST_F(LoginTest, RefusedOrMalformedAnswersChangeNothing) {
   const Case cases[] = {
       {"login?0&", "result code 0"},
       {LoginAnswer(shortRecord), "39 fields, 40 expected"},
-      {LoginAnswer(badJewels), "field 5 (jewels): not a 64-bit integer"},
+      {LoginAnswer(badJewels), "field 5 (HaveJewel): not a 64-bit integer"},
       {"login?1&", "no record could be applied"},
   };
   app.StepSeconds(0.3);

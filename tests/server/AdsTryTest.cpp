@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerSession.h"
+#include "protocol/GameRules.h"
 #include "server/game/TryCounters.h"
 
 namespace cv {
@@ -12,7 +13,7 @@ using test::Backend;
 using test::PlayerSession;
 using test::ServerHarness;
 
-constexpr std::int64_t kPer = rules::kTriesPerAdvertisement;
+constexpr std::int64_t kPer = protocol::kTriesPerAdvertisement;
 constexpr std::int64_t kLimit = rules::kTryAdsDailyLimit;
 
 TEST(TryReport, KeepsSpendingAndAdvertisementViewsAndHoldsBackTheRest) {
@@ -60,22 +61,23 @@ class AdsTry : public testing::TestWithParam<Backend> {
     m_player = std::make_unique<PlayerSession>(*m_server, "tries-device");
   }
 
-  // The six counters in the request's order: random, save, reset tries left, then their advertisements.
+  // The six counters in the request's order (the answer's too): random, save, reset tries left, then
+  // their advertisements. Fewer counters leave the last keys out.
   test::ParsedAnswer Report(const std::vector<std::string>& counters) {
-    static const char* const kKeys[] = {"RandomLeftCnt",    "SaveLeftCnt",    "ResetLeftCnt",
-                                        "RandomAdsShowCnt", "SaveAdsShowCnt", "ResetAdsShowCnt"};
     FlatJsonMembers keys;
     for (std::size_t i = 0; i < counters.size(); ++i) {
-      keys.emplace_back(kKeys[i], counters[i]);
+      keys.emplace_back(protocol::UpdateAdsTry::KeyNames::kNames[i + 1], counters[i]);  // after UserID
     }
-    return m_player->Send("updateadstry", keys);
+    return m_player->SendAsIs(protocol::UpdateAdsTry::kName, keys);
   }
 
-  // Login fields 22 to 27: what the next session starts from.
+  // The login's six counters: what the next session starts from.
   std::vector<std::string> CountersAtLogin() {
     m_player = std::make_unique<PlayerSession>(*m_server, "tries-device");
-    const std::vector<std::string>& fields = m_player->LoginFields();
-    return {fields.begin() + 22, fields.begin() + 28};
+    const auto fields = m_player->LoginFields();
+    return {std::string(fields["RandomLeftCnt"]),    std::string(fields["SaveLeftCnt"]),
+            std::string(fields["ResetLeftCnt"]),     std::string(fields["RandomAdsShowCnt"]),
+            std::string(fields["SaveAdsShowCnt"]),   std::string(fields["ResetAdsShowCnt"])};
   }
 
   std::unique_ptr<ServerHarness> m_server;
@@ -105,7 +107,8 @@ TEST_P(AdsTry, AdvertisementViewsCountAgainstTheDayAndServerGrantsRaiseTheCeilin
   EXPECT_EQ(first.m_Code, "2");
   EXPECT_EQ(first.m_Records.at(0), (std::vector<std::string>{std::to_string(5 + kLimit * kPer), "3", "5",
                                                              std::to_string(kLimit), "0", "0"}));
-  EXPECT_EQ(Report({"1000", "3", "5", many, "0", "0"}).m_Records.at(0).at(0),
+  EXPECT_EQ(test::Fields<protocol::UpdateAdsTry::Record>(Report({"1000", "3", "5", many, "0", "0"}).m_Records.at(0))
+                ["RandomLeftCnt"],
             std::to_string(5 + kLimit * kPer));
 
   // The next day opens room again.

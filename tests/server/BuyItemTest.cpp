@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerSession.h"
-#include "server/commands/BuyItemCommand.h"
+#include "protocol/GameRules.h"
 
 namespace cv {
 namespace {
@@ -28,9 +28,10 @@ class BuyItem : public testing::TestWithParam<Backend> {
   }
 
   test::ParsedAnswer Buy(const ItemTable& item, const char* ads, FlatJsonMembers extra = {}) {
-    FlatJsonMembers keys{{"Ads", ads}, {"BuyItemIndex", std::to_string(item.index)}};
+    FlatJsonMembers keys{{std::string(protocol::BuyItem::Key("Ads")), ads},
+                         {std::string(protocol::BuyItem::Key("BuyItemIndex")), std::to_string(item.index)}};
     keys.insert(keys.end(), extra.begin(), extra.end());
-    return m_player->Send("buyitem", keys);
+    return m_player->SendAsIs(protocol::BuyItem::kName, keys);
   }
 
   // The jewels in the ledger row the request wrote, with its reason.
@@ -73,13 +74,13 @@ TEST_P(BuyItem, TheTablesPriceIsChargedWhateverTheRequestClaims) {
   const test::ParsedAnswer bought =
       Buy(priced, "0", {{"Price", "1"}, {"m_isPrice", "1"}, {"HaveJewel", "999999"}, {"BuyType", "0"}});
   ASSERT_EQ(bought.m_Code, "1");
-  EXPECT_EQ(bought.m_Records.at(0).at(1), std::to_string(500 - priced.m_isPrice));
+  EXPECT_EQ(test::Fields<protocol::BuyItem::Record>(bought.m_Records.at(0))["HaveJewel"], std::to_string(500 - priced.m_isPrice));
   EXPECT_EQ(m_player->Jewels(), 500 - priced.m_isPrice);
 }
 
 TEST_P(BuyItem, OnlyJewelItemsAndAdvertisementItemsAreSoldTheirOwnWay) {
-  const ItemTable& priced = ItemOfBuyType(1);
-  const ItemTable& ads = ItemOfBuyType(4);
+  const ItemTable& priced = ItemOfBuyType(protocol::BuyType::Jewels);
+  const ItemTable& ads = ItemOfBuyType(protocol::BuyType::Advertisement);
   const ItemTable& pack = test::ShippedItem([](const ItemTable& item) { return item.m_BuyType >= 100; });
   struct Case {
     std::string m_Index;
@@ -87,10 +88,10 @@ TEST_P(BuyItem, OnlyJewelItemsAndAdvertisementItemsAreSoldTheirOwnWay) {
     const char* m_Command;
   };
   const Case cases[] = {
-      {std::to_string(ItemOfBuyType(0).index), "0", "buyitem"},  // free
-      {std::to_string(ItemOfBuyType(2).index), "0", "buyitem"},  // jobs and daily rewards only
-      {std::to_string(ItemOfBuyType(2).index), "1", "buyitem"},
-      {std::to_string(ItemOfBuyType(3).index), "0", "buyitem"},  // contest prize
+      {std::to_string(ItemOfBuyType(protocol::BuyType::Free).index), "0", "buyitem"},  // free
+      {std::to_string(ItemOfBuyType(protocol::BuyType::Reward).index), "0", "buyitem"},  // jobs and daily rewards only
+      {std::to_string(ItemOfBuyType(protocol::BuyType::Reward).index), "1", "buyitem"},
+      {std::to_string(ItemOfBuyType(protocol::BuyType::Prize).index), "0", "buyitem"},  // contest prize
       {std::to_string(pack.index), "0", "buyitem"},              // shop pack
       {std::to_string(priced.index), "1", "buyitem"},            // a jewel item for an advertisement
       {std::to_string(ads.index), "0", "buyitem"},               // an advertisement item for jewels
@@ -104,18 +105,18 @@ TEST_P(BuyItem, OnlyJewelItemsAndAdvertisementItemsAreSoldTheirOwnWay) {
   const std::string before = m_player->State();
   for (const Case& c : cases) {
     const test::ParsedAnswer answer =
-        m_player->Send("buyitem", {{"Ads", c.m_Ads}, {"BuyItemIndex", c.m_Index}});
+        m_player->Send<protocol::BuyItem>({{"UserID", m_player->Account()}, {"Ads", c.m_Ads}, {"BuyItemIndex", c.m_Index}});
     EXPECT_EQ(answer.m_Command, c.m_Command) << c.m_Index << " Ads " << c.m_Ads;
     EXPECT_EQ(answer.m_Code, "0") << c.m_Index << " Ads " << c.m_Ads;
     EXPECT_TRUE(answer.m_Records.empty());
   }
-  EXPECT_EQ(m_player->Send("buyitem", {{"Ads", "0"}}).m_Command, "error");
+  EXPECT_EQ(m_player->SendAsIs(protocol::BuyItem::kName, {{std::string(protocol::BuyItem::Key("Ads")), "0"}}).m_Command, "error");
   EXPECT_EQ(m_player->State(), before);
 }
 
 TEST_P(BuyItem, AnOwnedItemIsNotSoldAgain) {
   const ItemTable& priced = PricedItem();
-  const ItemTable& ads = ItemOfBuyType(4);
+  const ItemTable& ads = ItemOfBuyType(protocol::BuyType::Advertisement);
   ASSERT_EQ(Buy(priced, "0").m_Code, "1");
   ASSERT_EQ(Buy(ads, "1").m_Code, "1");
   const std::string before = m_player->State();
@@ -125,18 +126,19 @@ TEST_P(BuyItem, AnOwnedItemIsNotSoldAgain) {
 }
 
 TEST_P(BuyItem, AnAdvertisementUnlockPaysTwoHundredThroughTheLedgerAndTheItemIsOwned) {
-  const ItemTable& ads = ItemOfBuyType(4);
+  const ItemTable& ads = ItemOfBuyType(protocol::BuyType::Advertisement);
   const test::ParsedAnswer unlocked = Buy(ads, "1");
   ASSERT_EQ(unlocked.m_Code, "1");
   EXPECT_EQ(unlocked.m_Records, (std::vector<std::vector<std::string>>{{std::to_string(ads.index), "700"}}));
   EXPECT_EQ(LastLedgerRow(), std::pair(std::string("200"), "buyitemads:" + std::to_string(ads.index)));
-  EXPECT_EQ(m_player->Jewels(), 500 + rules::kAdsItemJewels);
+  EXPECT_EQ(m_player->Jewels(), 500 + protocol::kAdsItemJewels);
 
   // The next login reports the item owned in the buy-item state string.
   const test::LoginResult again = m_server->Login("buyer-device");
   const GameTableManager& tables = test::ShippedTables();
   std::vector<int> state;
-  ASSERT_TRUE(GameTableManager::DotSplit(state, again.m_Answer.m_Records.at(0).at(6)));
+  ASSERT_TRUE(GameTableManager::DotSplit(
+      state, test::Fields<protocol::Login::Record>(again.m_Answer.m_Records.at(0))["BuyItemState"]));
   for (std::size_t i = 0; i < tables.m_ITM.size(); ++i) {
     if (tables.m_ITM[i]->index == ads.index) {
       EXPECT_EQ(state.at(i), 1);
@@ -166,16 +168,16 @@ TEST_P(BuyItem, ConcurrentPurchasesWithJewelsForOneChargeOnce) {
 TEST_P(BuyItem, TheLedgerSumsToTheBalanceAfterMixedPurchasesAndRewards) {
   const ItemTable& cheap = PricedItem();
   const ItemTable& dear = test::ShippedItem([&](const ItemTable& item) {
-    return item.m_BuyType == 1 && item.m_isPrice > 500 - cheap.m_isPrice + rules::kAdsItemJewels;
+    return item.m_BuyType == 1 && item.m_isPrice > 500 - cheap.m_isPrice + protocol::kAdsItemJewels;
   });
-  const ItemTable& ads = ItemOfBuyType(4);
+  const ItemTable& ads = ItemOfBuyType(protocol::BuyType::Advertisement);
   EXPECT_EQ(Buy(cheap, "0").m_Code, "1");
   EXPECT_EQ(Buy(ads, "1").m_Code, "1");
   EXPECT_EQ(Buy(cheap, "0").m_Code, "0");
   EXPECT_EQ(Buy(dear, "0").m_Code, "0");  // more than the balance
-  EXPECT_EQ(m_player->Send("lobbyadsreward").m_Code, "1");
+  EXPECT_EQ(m_player->Send<protocol::LobbyAdsReward>().m_Code, "1");
   EXPECT_EQ(Buy(ads, "1").m_Code, "0");
-  const std::int64_t expected = 500 - cheap.m_isPrice + rules::kAdsItemJewels + 200;
+  const std::int64_t expected = 500 - cheap.m_isPrice + protocol::kAdsItemJewels + 200;
   EXPECT_EQ(m_player->Jewels(), expected);
   EXPECT_EQ(m_player->LedgerSum(), expected);
 }

@@ -8,6 +8,8 @@
 namespace cv {
 namespace {
 
+using protocol::GetCharInfo;
+using protocol::SaveCostume;
 using test::Backend;
 using test::PlayerSession;
 using test::ServerHarness;
@@ -48,11 +50,11 @@ class Costumes : public testing::TestWithParam<Backend> {
   }
 
   test::ParsedAnswer Save(PlayerSession& player, const std::string& costume) {
-    return player.Send("savecostume", {{"CostumeIndex", costume}});
+    return player.Send<SaveCostume>({{"UserID", player.Account()}, {"CostumeIndex", costume}});
   }
   test::ParsedAnswer Save(const std::string& costume) { return Save(*m_player, costume); }
   test::ParsedAnswer Delete(PlayerSession& player, const std::string& id) {
-    return player.Send("deletecostume", {{"DeleteCostumeIndex", id}});
+    return player.Send<protocol::DeleteCostume>({{"UserID", player.Account()}, {"DeleteCostumeIndex", id}});
   }
 
   void SetShopBuys(std::int64_t row, std::int64_t count) {
@@ -74,17 +76,21 @@ TEST_P(Costumes, ASavedCostumeComesBackInItsPlainFormWithItsId) {
   ASSERT_EQ(saved.m_Command, "savecostume");
   ASSERT_EQ(saved.m_Code, "1");
   ASSERT_EQ(saved.m_Records.size(), 1u);
-  const std::vector<std::string>& record = saved.m_Records[0];
-  ASSERT_EQ(record.size(), 3u);
-  EXPECT_EQ(record[0], m_player->Account());
-  EXPECT_EQ(record[2], CostumeWith(6, "-1"));
+  ASSERT_EQ(saved.m_Records[0].size(), SaveCostume::Record::kSize);
+  const auto record = test::Fields<SaveCostume::Record>(saved.m_Records[0]);
+  EXPECT_EQ(record["UserID"], m_player->Account());
+  EXPECT_EQ(record["CostumeIndex"], CostumeWith(6, "-1"));
 
-  const test::ParsedAnswer listed = m_player->Send("getcharinfo");
-  EXPECT_EQ(listed.m_Records, (std::vector<std::vector<std::string>>{{record[1], record[2]}}));
+  const test::ParsedAnswer listed = m_player->Send<GetCharInfo>();
+  ASSERT_EQ(listed.m_Records.size(), 1u);
+  EXPECT_EQ(listed.m_Records[0], protocol::RecordWriter<GetCharInfo::Record>()
+                                     .Set("Id", record["Id"])
+                                     .Set("CostumeIndex", record["CostumeIndex"])
+                                     .Fields());
 }
 
 TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsAreSaved) {
-  const ItemTable& priced = test::ItemOfBuyType(1);
+  const ItemTable& priced = test::ItemOfBuyType(protocol::BuyType::Jewels);
   // The dress-up room lets anyone wear reward and prize items that no store sells.
   const ItemTable& prize =
       test::ShippedItem([](const ItemTable& item) { return item.m_BuyType == 3 && item.m_iSTOIndex == 0; });
@@ -116,13 +122,16 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsAreSaved) {
     EXPECT_EQ(answer.m_Code, "0") << costume;
     EXPECT_TRUE(answer.m_Records.empty());
   }
-  EXPECT_EQ(m_player->Send("savecostume").m_Command, "error");
+  EXPECT_EQ(m_player->SendAsIs(SaveCostume::kName).m_Command, "error");
   EXPECT_EQ(m_player->State(), before);
 
   EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(prize.Category), std::to_string(prize.index))).m_Code,
             "1");
   // Once bought (the item, or its pack) the same items may be saved.
-  ASSERT_EQ(m_player->Send("buyitem", {{"Ads", "0"}, {"BuyItemIndex", std::to_string(priced.index)}}).m_Code,
+  ASSERT_EQ(m_player
+                ->Send<protocol::BuyItem>(
+                    {{"UserID", m_player->Account()}, {"Ads", "0"}, {"BuyItemIndex", std::to_string(priced.index)}})
+                .m_Code,
             "1");
   EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(priced.Category), std::to_string(priced.index))).m_Code,
             "1");
@@ -147,7 +156,7 @@ TEST_P(Costumes, TheFortiethSaveFitsTheFortyFirstDoesNotUntilMoreSlotsAreBought)
   before = m_player->State();
   EXPECT_EQ(Save(costume).m_Code, "0");
   EXPECT_EQ(m_player->State(), before);
-  EXPECT_EQ(m_player->Send("getcharinfo").m_Records.size(), 50u);
+  EXPECT_EQ(m_player->Send<GetCharInfo>().m_Records.size(), 50u);
 }
 
 TEST_P(Costumes, ConcurrentSavesAtTheLastFreePlaceSaveOne) {
@@ -161,14 +170,14 @@ TEST_P(Costumes, ConcurrentSavesAtTheLastFreePlaceSaveOne) {
     saved += answer.m_Code == "1" ? 1 : 0;
   }
   EXPECT_EQ(saved, 1);
-  EXPECT_EQ(m_player->Send("getcharinfo").m_Records.size(),
+  EXPECT_EQ(m_player->Send<GetCharInfo>().m_Records.size(),
             static_cast<std::size_t>(rules::kCostumeBaseCapacity));
 }
 
 TEST_P(Costumes, OnlyTheOwnerDeletesACostume) {
   PlayerSession other(*m_server, "other-device");
-  const std::string mine = Save(Join(DefaultSlots())).m_Records.at(0).at(1);
-  const std::string theirs = Save(other, Join(DefaultSlots())).m_Records.at(0).at(1);
+  const std::string mine(test::Fields<SaveCostume::Record>(Save(Join(DefaultSlots())).m_Records.at(0))["Id"]);
+  const std::string theirs(test::Fields<SaveCostume::Record>(Save(other, Join(DefaultSlots())).m_Records.at(0))["Id"]);
 
   const std::string before = other.State();
   const test::ParsedAnswer foreign = Delete(*m_player, theirs);
@@ -176,12 +185,12 @@ TEST_P(Costumes, OnlyTheOwnerDeletesACostume) {
   EXPECT_EQ(foreign.m_Code, "0");
   EXPECT_TRUE(foreign.m_Records.empty());
   EXPECT_EQ(other.State(), before);
-  EXPECT_EQ(other.Send("getcharinfo").m_Records.size(), 1u);
+  EXPECT_EQ(other.Send<GetCharInfo>().m_Records.size(), 1u);
 
   const test::ParsedAnswer deleted = Delete(*m_player, mine);
   ASSERT_EQ(deleted.m_Code, "1");
   EXPECT_EQ(deleted.m_Records, (std::vector<std::vector<std::string>>{{m_player->Account(), mine}}));
-  EXPECT_TRUE(m_player->Send("getcharinfo").m_Records.empty());
+  EXPECT_TRUE(m_player->Send<GetCharInfo>().m_Records.empty());
   EXPECT_EQ(Delete(*m_player, mine).m_Code, "0");
 
   const std::string unchanged = m_player->State();

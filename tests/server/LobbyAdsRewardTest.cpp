@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "ServerHarness.h"
-#include "server/commands/LobbyAdsRewardCommand.h"
+#include "protocol/GameRules.h"
 
 namespace cv {
 namespace {
@@ -28,10 +28,12 @@ class LobbyAdsReward : public testing::TestWithParam<Backend> {
   }
 
   test::ParsedAnswer Reward() {
-    return m_server->Call({{"select", "lobbyadsreward"},
-                           {"UserID", m_login.m_Account},
-                           {"UserIDLoginKey", m_login.m_Account},
-                           {"LoginKey", m_login.m_LoginKey}});
+    return Reward(m_login.m_Account, m_login.m_LoginKey);
+  }
+  // The request with the given account id and login key (the login keys name this test's account).
+  test::ParsedAnswer Reward(const std::string& userId, const std::string& loginKey) {
+    return m_server->Call(test::WithLoginKeys(protocol::MakeRequest<protocol::LobbyAdsReward>({{"UserID", userId}}),
+                                              m_login.m_Account, loginKey));
   }
 
   // The player's jewel total and the sum of its ledger rows.
@@ -54,7 +56,12 @@ TEST_P(LobbyAdsReward, PaysThroughTheLedgerAndCountsInAllAndToday) {
   ASSERT_EQ(answer.m_Command, "lobbyadsreward");
   ASSERT_EQ(answer.m_Code, "1");
   ASSERT_EQ(answer.m_Records.size(), 1u);
-  EXPECT_EQ(answer.m_Records[0], (std::vector<std::string>{"200", "700", "1", "1"}));
+  EXPECT_EQ(answer.m_Records[0], protocol::RecordWriter<protocol::LobbyAdsReward::Record>()
+                                     .Set("JewelsGranted", 200)
+                                     .Set("HaveJewel", 700)
+                                     .Set("LobbyShowAdsCnt", 1)
+                                     .Set("TodayLobbyShowAdsCnt", 1)
+                                     .Fields());
 
   const std::int64_t id = std::stoll(m_login.m_Account);
   const auto rows = m_server->Db().Transact(TxMode::Read, [id](Transaction& tx) {
@@ -68,11 +75,11 @@ TEST_P(LobbyAdsReward, PaysThroughTheLedgerAndCountsInAllAndToday) {
   EXPECT_EQ(jewels, 700);
   EXPECT_EQ(ledger, jewels);
 
-  // The next login reports both counts (fields 37 and 38).
+  // The next login reports both counts.
   m_login = m_server->Login("lobby-device");
-  const std::vector<std::string>& fields = m_login.m_Answer.m_Records.at(0);
-  EXPECT_EQ(fields[37], "1");
-  EXPECT_EQ(fields[38], "1");
+  const auto fields = test::Fields<protocol::Login::Record>(m_login.m_Answer.m_Records.at(0));
+  EXPECT_EQ(fields["LobbyShowAdsCnt"], "1");
+  EXPECT_EQ(fields["TodayLobbyShowAdsCnt"], "1");
 }
 
 TEST_P(LobbyAdsReward, RefusesPastFiveADayAndTenInAllWithoutChangingAnything) {
@@ -81,7 +88,7 @@ TEST_P(LobbyAdsReward, RefusesPastFiveADayAndTenInAllWithoutChangingAnything) {
   for (int i = 1; i <= 5; ++i) {
     const test::ParsedAnswer answer = Reward();
     ASSERT_EQ(answer.m_Code, "1") << "reward " << i;
-    EXPECT_EQ(answer.m_Records.at(0)[3], std::to_string(i));
+    EXPECT_EQ(test::Fields<protocol::LobbyAdsReward::Record>(answer.m_Records.at(0))["TodayLobbyShowAdsCnt"], std::to_string(i));
   }
   std::string before = m_server->Fingerprint();
   const test::ParsedAnswer sixth = Reward();
@@ -100,20 +107,21 @@ TEST_P(LobbyAdsReward, RefusesPastFiveADayAndTenInAllWithoutChangingAnything) {
   EXPECT_EQ(Reward().m_Code, "1");
   const test::ParsedAnswer tenth = Reward();
   ASSERT_EQ(tenth.m_Code, "1");
-  EXPECT_EQ(tenth.m_Records.at(0)[2], "10");
-  EXPECT_EQ(tenth.m_Records.at(0)[3], "5");
+  EXPECT_EQ(test::Fields<protocol::LobbyAdsReward::Record>(tenth.m_Records.at(0))["LobbyShowAdsCnt"], "10");
+  EXPECT_EQ(test::Fields<protocol::LobbyAdsReward::Record>(tenth.m_Records.at(0))["TodayLobbyShowAdsCnt"], "5");
 
   // Ten in all: a new day does not open more.
   m_server->SetNow(start + 2 * kDay + 60);
   m_login = m_server->Login("lobby-device");
-  EXPECT_EQ(m_login.m_Answer.m_Records.at(0)[37], "10");
-  EXPECT_EQ(m_login.m_Answer.m_Records.at(0)[38], "0");
+  const auto again = test::Fields<protocol::Login::Record>(m_login.m_Answer.m_Records.at(0));
+  EXPECT_EQ(again["LobbyShowAdsCnt"], "10");
+  EXPECT_EQ(again["TodayLobbyShowAdsCnt"], "0");
   before = m_server->Fingerprint();
   EXPECT_EQ(Reward().m_Code, "0");
   EXPECT_EQ(m_server->Fingerprint(), before);
 
   const auto [jewels, ledger] = JewelsAndLedger();
-  EXPECT_EQ(jewels, 500 + 10 * rules::kLobbyAdsRewardJewels);
+  EXPECT_EQ(jewels, 500 + 10 * protocol::kLobbyAdsRewardJewels);
   EXPECT_EQ(ledger, jewels);
 }
 
@@ -131,24 +139,18 @@ TEST_P(LobbyAdsReward, ConcurrentRequestsPassTheDailyLimitOnlyFiveTimes) {
   for (std::thread& client : clients) {
     client.join();
   }
-  EXPECT_EQ(paid.load(), rules::kLobbyAdsDailyLimit);
+  EXPECT_EQ(paid.load(), protocol::kLobbyAdsDailyLimit);
   const auto [jewels, ledger] = JewelsAndLedger();
-  EXPECT_EQ(jewels, 500 + rules::kLobbyAdsDailyLimit * rules::kLobbyAdsRewardJewels);
+  EXPECT_EQ(jewels, 500 + protocol::kLobbyAdsDailyLimit * protocol::kLobbyAdsRewardJewels);
   EXPECT_EQ(ledger, jewels);
 }
 
 TEST_P(LobbyAdsReward, ActsOnlyForTheAccountOfTheLoginKeys) {
   const test::LoginResult other = m_server->Login("other-device");
   const std::string before = m_server->Fingerprint();
-  const test::ParsedAnswer foreign = m_server->Call({{"select", "lobbyadsreward"},
-                                                     {"UserID", other.m_Account},
-                                                     {"UserIDLoginKey", m_login.m_Account},
-                                                     {"LoginKey", m_login.m_LoginKey}});
+  const test::ParsedAnswer foreign = Reward(other.m_Account, m_login.m_LoginKey);
   EXPECT_EQ(foreign.m_Command, "error");
-  const test::ParsedAnswer stale = m_server->Call({{"select", "lobbyadsreward"},
-                                                   {"UserID", m_login.m_Account},
-                                                   {"UserIDLoginKey", m_login.m_Account},
-                                                   {"LoginKey", "12345"}});
+  const test::ParsedAnswer stale = Reward(m_login.m_Account, "12345");
   EXPECT_EQ(stale.m_Command, "keyerror");
   EXPECT_EQ(m_server->Fingerprint(), before);
 }

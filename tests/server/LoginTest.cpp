@@ -8,6 +8,7 @@
 namespace cv {
 namespace {
 
+using protocol::Login;
 using test::ServerHarness;
 
 std::string Zeros(std::size_t count) {
@@ -18,7 +19,7 @@ std::string Zeros(std::size_t count) {
   return out;
 }
 
-std::size_t CountPieces(const std::string& list) { return static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1; }
+std::size_t CountPieces(std::string_view list) { return static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1; }
 
 TEST(Login, ANewPlayerGetsFortyFieldsWithTheStartValues) {
   ServerHarness server;
@@ -26,37 +27,44 @@ TEST(Login, ANewPlayerGetsFortyFieldsWithTheStartValues) {
   ASSERT_EQ(login.m_Answer.m_Command, "login");
   ASSERT_EQ(login.m_Answer.m_Code, "1");
   ASSERT_EQ(login.m_Answer.m_Records.size(), 1u);
-  const std::vector<std::string>& f = login.m_Answer.m_Records[0];
-  ASSERT_EQ(f.size(), 40u);
+  ASSERT_EQ(login.m_Answer.m_Records[0].size(), Login::Record::kSize);
+  const auto f = test::Fields<Login::Record>(login.m_Answer.m_Records[0]);
   const GameTableManager& tables = test::ShippedTables();
 
-  EXPECT_EQ(f[0], "NoNamea1b2");
-  EXPECT_EQ(f[1], "1");
-  EXPECT_EQ(f[2].size(), 8u);
-  EXPECT_EQ(f[3].size(), 16u);
-  EXPECT_GT(std::stoll(f[4]), 0);
-  EXPECT_LE(std::stoll(f[4]), 2147483647);
-  EXPECT_EQ(f[5], "500");
-  EXPECT_EQ(CountPieces(f[6]), tables.m_ITM.size());
-  EXPECT_EQ(f[6].substr(0, 2), "1,");  // the first item is free, so owned from the start
-  EXPECT_EQ(f[7], Zeros(tables.m_SHT.size()));
-  EXPECT_EQ(f[8], Zeros(tables.m_ALB.size()));
-  EXPECT_EQ(f[9], "-1");
-  EXPECT_EQ(f[10], "0");
-  EXPECT_EQ(f[11], std::to_string(test::kTestNow));
-  EXPECT_EQ(f[13], "0");
-  EXPECT_LE(std::stod(f[14]), 8.0);
-  EXPECT_EQ(CountPieces(f[21]), tables.m_DAY.size());
-  EXPECT_EQ(f[21].find_first_not_of("0,"), std::string::npos);
-  EXPECT_EQ((std::vector<std::string>{f[22], f[23], f[24]}), (std::vector<std::string>{"5", "3", "5"}));
-  EXPECT_EQ(f[32].substr(0, 6), "0,0,0,");
-  EXPECT_EQ(CountPieces(f[32]), tables.m_COS.size());
-  EXPECT_EQ(f[33], std::to_string(test::kTestNow / 86400));
-  EXPECT_EQ(f[34], "0");
-  EXPECT_EQ(f[36], "1");
-  EXPECT_EQ(f[39], "0");
-  for (const std::size_t i : {12u, 15u, 16u, 17u, 18u, 19u, 20u, 25u, 26u, 27u, 28u, 29u, 30u, 31u, 35u, 37u, 38u}) {
-    EXPECT_EQ(f[i], "0") << "field " << i;
+  EXPECT_EQ(f["NickName"], "NoNamea1b2");
+  EXPECT_EQ(f["UserID"], "1");
+  EXPECT_EQ(f["RecomCode"].size(), 8u);
+  EXPECT_EQ(f["SecurityCode"].size(), 16u);
+  EXPECT_GT(std::stoll(std::string(f["LoginKey"])), 0);
+  EXPECT_LE(std::stoll(std::string(f["LoginKey"])), 2147483647);
+  EXPECT_EQ(f["HaveJewel"], "500");
+  EXPECT_EQ(CountPieces(f["BuyItemState"]), tables.m_ITM.size());
+  EXPECT_EQ(f["BuyItemState"].substr(0, 2), "1,");  // the first item is free, so owned from the start
+  EXPECT_EQ(f["ShopBuyState"], Zeros(tables.m_SHT.size()));
+  EXPECT_EQ(f["AlbaCntState"], Zeros(tables.m_ALB.size()));
+  EXPECT_EQ(f["AlbaIndex"], "-1");
+  EXPECT_EQ(f["AlbaEndTime"], "0");
+  EXPECT_EQ(f["ServerTime"], std::to_string(test::kTestNow));
+  EXPECT_EQ(f["TodayAlbaCnt"], "0");
+  EXPECT_LE(std::stod(std::string(f["LeastVersion"])), 8.0);
+  EXPECT_EQ(CountPieces(f["DayMissionCntState"]), tables.m_DAY.size());
+  EXPECT_EQ(f["DayMissionCntState"].find_first_not_of("0,"), std::string::npos);
+  EXPECT_EQ((std::vector<std::string_view>{f["RandomLeftCnt"], f["SaveLeftCnt"], f["ResetLeftCnt"]}),
+            (std::vector<std::string_view>{"5", "3", "5"}));
+  EXPECT_EQ(f["CosPercentState"].substr(0, 6), "0,0,0,");
+  EXPECT_EQ(CountPieces(f["CosPercentState"]), tables.m_COS.size());
+  EXPECT_EQ(f["CurDay"], std::to_string(test::kTestNow / 86400));
+  EXPECT_EQ(f["DayRewardResetDay"], "0");
+  EXPECT_EQ(f["NameChangeTicketCnt"], "1");
+  EXPECT_EQ(f["ProfileImgIndex"], "0");
+  const protocol::Name<Login::Record> zeros[] = {
+      "ContestRewardIndex", "UploadLockEndTime", "VoteLockEndTime", "BattleEndTime",
+      "EvaluationEndTime", "BirthYear", "BirthMonth", "RandomAdsShowCnt",
+      "SaveAdsShowCnt", "ResetAdsShowCnt", "TodayVoteCnt", "TodayBattleCnt",
+      "TodayContestUploadCnt", "TodayEvaluationCnt", "Google5Star", "LobbyShowAdsCnt",
+      "TodayLobbyShowAdsCnt"};
+  for (const protocol::Name<Login::Record> name : zeros) {
+    EXPECT_EQ(f[name], "0") << name.Text();
   }
 
   // The start jewels went through the ledger.
@@ -83,12 +91,14 @@ TEST(Login, ASecondLoginKeepsThePlayerAndMakesTheOldKeyAKeyError) {
 TEST(Login, RequestsWithoutAValidSessionAreKeyErrors) {
   ServerHarness server;
   const test::LoginResult login = server.Login("device-one");
+  const std::string select(protocol::kSelectKey), command(protocol::GetCharInfo::kName);
+  const std::string userId(protocol::kUserIdKey), account(protocol::kUserIdLoginKey), key(protocol::kLoginKey);
   const FlatJsonMembers cases[] = {
-      {{"select", "getcharinfo"}, {"UserID", login.m_Account}, {"UserIDLoginKey", std::nullopt}, {"LoginKey", "-1"}},
-      {{"select", "getcharinfo"}, {"UserIDLoginKey", login.m_Account}, {"LoginKey", "-1"}},
-      {{"select", "getcharinfo"}, {"UserIDLoginKey", "999"}, {"LoginKey", login.m_LoginKey}},
-      {{"select", "getcharinfo"}, {"UserIDLoginKey", login.m_Account}, {"LoginKey", "12x"}},
-      {{"select", "getcharinfo"}},
+      {{select, command}, {userId, login.m_Account}, {account, std::nullopt}, {key, "-1"}},
+      {{select, command}, {account, login.m_Account}, {key, "-1"}},
+      {{select, command}, {account, "999"}, {key, login.m_LoginKey}},
+      {{select, command}, {account, login.m_Account}, {key, "12x"}},
+      {{select, command}},
   };
   for (const FlatJsonMembers& request : cases) {
     EXPECT_EQ(server.Call(request).m_Command, "keyerror") << WriteFlatJson(request);
@@ -96,7 +106,7 @@ TEST(Login, RequestsWithoutAValidSessionAreKeyErrors) {
   // Keys that prove one account do not reach another one's data.
   const test::LoginResult other = server.Login("device-two");
   const test::ParsedAnswer crossed = server.Call(
-      {{"select", "getcharinfo"}, {"UserID", other.m_Account}, {"UserIDLoginKey", login.m_Account}, {"LoginKey", login.m_LoginKey}});
+      {{select, command}, {userId, other.m_Account}, {account, login.m_Account}, {key, login.m_LoginKey}});
   EXPECT_EQ(crossed.m_Command, "error");
 }
 
@@ -123,7 +133,7 @@ TEST(Login, AKoreanNicknameSentAsEscapesComesBackAsUtf8) {
   EXPECT_EQ(json, R"({"UserNickName":"\uD55C\uAE00\uB2C9"})");
   const test::LoginResult login = server.Login("device-kr", korean);
   ASSERT_EQ(login.m_Answer.m_Command, "login");
-  EXPECT_EQ(login.m_Answer.m_Records[0][0], korean);
+  EXPECT_EQ(test::Fields<Login::Record>(login.m_Answer.m_Records[0])["NickName"], korean);
 }
 
 TEST(Login, ANewDayClearsTheDailyCountersAndTheMissions) {
@@ -136,17 +146,19 @@ TEST(Login, ANewDayClearsTheDailyCountersAndTheMissions) {
             {id});
   });
   server.SetNow(test::kTestNow + 3600);
-  std::vector<std::string> sameDay = server.Login("device-one").m_Answer.m_Records.at(0);
-  EXPECT_EQ(sameDay[28], "4");
-  EXPECT_EQ(sameDay[21], "3,-1");
+  const std::vector<std::string> sameDayRecord = server.Login("device-one").m_Answer.m_Records.at(0);
+  const auto sameDay = test::Fields<Login::Record>(sameDayRecord);
+  EXPECT_EQ(sameDay["TodayVoteCnt"], "4");
+  EXPECT_EQ(sameDay["DayMissionCntState"], "3,-1");
 
   server.SetNow(test::kTestNow + 86400);
-  std::vector<std::string> nextDay = server.Login("device-one").m_Answer.m_Records.at(0);
-  EXPECT_EQ(nextDay[28], "0");
-  EXPECT_EQ(nextDay[13], "0");
-  EXPECT_EQ(nextDay[22], "9");  // free tries are not daily
-  EXPECT_EQ(nextDay[21].find_first_not_of("0,"), std::string::npos);
-  EXPECT_EQ(nextDay[33], std::to_string(test::kTestNow / 86400 + 1));
+  const std::vector<std::string> nextDayRecord = server.Login("device-one").m_Answer.m_Records.at(0);
+  const auto nextDay = test::Fields<Login::Record>(nextDayRecord);
+  EXPECT_EQ(nextDay["TodayVoteCnt"], "0");
+  EXPECT_EQ(nextDay["TodayAlbaCnt"], "0");
+  EXPECT_EQ(nextDay["RandomLeftCnt"], "9");  // free tries are not daily
+  EXPECT_EQ(nextDay["DayMissionCntState"].find_first_not_of("0,"), std::string::npos);
+  EXPECT_EQ(nextDay["CurDay"], std::to_string(test::kTestNow / 86400 + 1));
 }
 
 TEST(GetCharInfo, AnswersNoRecordsOrTheSavedCostumesAsStored) {
@@ -166,7 +178,7 @@ TEST(GetCharInfo, AnswersNoRecordsOrTheSavedCostumesAsStored) {
   const test::ParsedAnswer saved = server.GetCharInfo(login);
   EXPECT_EQ(saved.m_Payload, std::to_string(first) + "`1,1001,,3001&" + std::to_string(second) + "`2,1002,2001,3002&");
   ASSERT_EQ(saved.m_Records.size(), 2u);
-  EXPECT_EQ(saved.m_Records[0][1], "1,1001,,3001");
+  EXPECT_EQ(test::Fields<protocol::GetCharInfo::Record>(saved.m_Records[0])["CostumeIndex"], "1,1001,,3001");
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ class Loopback : public testing::Test {
 };
 
 FlatJsonMembers LoginRequest(const std::string& device) {
-  return {{"select", "login"}, {"GoogleID", device}, {"UserNickName", "NoName" + device.substr(0, 4)},
-          {"UserIDLoginKey", std::nullopt}, {"LoginKey", "-1"}};
+  return test::LoginMembers(device, "NoName" + device.substr(0, 4));
 }
 
 TEST_F(Loopback, ConcurrentFirstLoginsOfOneDeviceCreateExactlyOnePlayer) {
@@ -82,7 +81,7 @@ TEST_F(Loopback, AcceptsAnEnvelopeMadeByTheOpenSslToolThroughTheCurlTransport) {
   const test::ParsedAnswer answer = test::ParseAnswerLine(*line);
   EXPECT_EQ(answer.m_Command, "login");
   ASSERT_EQ(answer.m_Records.size(), 1u);
-  EXPECT_EQ(answer.m_Records[0][0], "NoNameopen");
+  EXPECT_EQ(test::Fields<protocol::Login::Record>(answer.m_Records[0])["NickName"], "NoNameopen");
 }
 
 TEST_F(Loopback, OtherPathsAndMethodsAreNotTheEndpoint) {

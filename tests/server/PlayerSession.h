@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ServerHarness.h"
+#include "protocol/GameRules.h"
 #include "server/game/Wallet.h"
 
 namespace cv::test {
@@ -24,16 +25,27 @@ class PlayerSession {
   std::int64_t Id() const { return m_id; }
   const std::string& Account() const { return m_login.m_Account; }
   // The 40 fields of the session's login answer.
-  const std::vector<std::string>& LoginFields() const { return m_login.m_Answer.m_Records.at(0); }
+  protocol::RecordView<protocol::Login::Record, std::string> LoginFields() const {
+    return Fields<protocol::Login::Record>(m_login.m_Answer.m_Records.at(0));
+  }
 
-  // "select" first, then `keys`, then UserID and the login keys, as the client sends them.
-  ParsedAnswer Send(const std::string& command, FlatJsonMembers keys = {}) {
-    FlatJsonMembers members{{"select", command}};
+  // A request as the client sends it: "select", UserID, the command's other keys in order, the
+  // login keys.
+  template <class Command, std::size_t N>
+  ParsedAnswer Send(const protocol::KeyValue<Command> (&keys)[N]) {
+    return m_server.Call(WithLoginKeys(protocol::MakeRequest<Command>(keys), m_login.m_Account, m_login.m_LoginKey));
+  }
+  // A command whose only key is UserID.
+  template <class Command>
+  ParsedAnswer Send() {
+    return Send<Command>({{"UserID", m_login.m_Account}});
+  }
+  // The same with the keys as given, for requests that lack a key or carry others.
+  ParsedAnswer SendAsIs(std::string_view command, FlatJsonMembers keys = {}) {
+    FlatJsonMembers members{{std::string(protocol::kSelectKey), std::string(command)},
+                            {std::string(protocol::kUserIdKey), m_login.m_Account}};
     members.insert(members.end(), keys.begin(), keys.end());
-    members.insert(members.end(), {{"UserID", m_login.m_Account},
-                                   {"UserIDLoginKey", m_login.m_Account},
-                                   {"LoginKey", m_login.m_LoginKey}});
-    return m_server.Call(members);
+    return m_server.Call(WithLoginKeys(std::move(members), m_login.m_Account, m_login.m_LoginKey));
   }
 
   std::int64_t Jewels() { return Number("SELECT jewels FROM players WHERE id = $1"); }
@@ -96,8 +108,8 @@ inline const ItemTable& ShippedItem(const std::function<bool(const ItemTable&)>&
   return *ShippedTables().m_ITM.front();
 }
 
-inline const ItemTable& ItemOfBuyType(int buyType) {
-  return ShippedItem([buyType](const ItemTable& item) { return item.m_BuyType == buyType; });
+inline const ItemTable& ItemOfBuyType(protocol::BuyType buyType) {
+  return ShippedItem([buyType](const ItemTable& item) { return item.m_BuyType == static_cast<int>(buyType); });
 }
 
 // The answers of `call` (given the client's number) run by many clients at once. A first round of
@@ -111,7 +123,7 @@ std::vector<ParsedAnswer> Race(PlayerSession& player, Call call, std::size_t cli
     for (std::size_t i = 0; i < clients; ++i) {
       threads.emplace_back([&, i] {
         start.arrive_and_wait();
-        answers[i] = warm ? call(i) : player.Send("getcharinfo");
+        answers[i] = warm ? call(i) : player.template Send<protocol::GetCharInfo>();
       });
     }
     for (std::thread& thread : threads) {

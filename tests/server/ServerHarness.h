@@ -17,6 +17,9 @@
 #include "platform/crypto/Hex.h"
 #include "platform/http/InProcessHttpClient.h"
 #include "platform/json/FlatJsonWriter.h"
+#include "protocol/Commands.h"
+#include "protocol/RecordView.h"
+#include "protocol/RequestBuilder.h"
 #include "server/Endpoint.h"
 #include "server/storage/PostgresStorage.h"
 #include "server/storage/SqliteStorage.h"
@@ -73,9 +76,41 @@ inline ParsedAnswer ParseAnswerLine(const std::string& line) {
   return answer;
 }
 
+// A record of the answers here read by field name: Fields<protocol::Login::Record>(record)["HaveJewel"].
+template <class FieldList>
+protocol::RecordView<FieldList, std::string> Fields(const std::vector<std::string>& record) {
+  return protocol::RecordView<FieldList, std::string>(record);
+}
+
+// `members` with the login keys the client's envelope appends.
+inline FlatJsonMembers WithLoginKeys(FlatJsonMembers members, std::optional<std::string> account,
+                                     std::string loginKey) {
+  members.emplace_back(protocol::kUserIdLoginKey, std::move(account));
+  members.emplace_back(protocol::kLoginKey, std::move(loginKey));
+  return members;
+}
+
 // The form body the client posts for a request dictionary (login keys already in it).
 inline std::string RequestBody(const FlatJsonMembers& members) {
   return FormEncode({{"data", TestCipher().Seal(WriteFlatJson(members))}});
+}
+
+// A first login of `device` as the client sends it, login keys included.
+inline FlatJsonMembers LoginMembers(const std::string& device, const std::string& nickname) {
+  return WithLoginKeys(protocol::MakeRequest<protocol::Login>({
+                           {"GoogleID", device},
+                           {"GoogleUserNickName", nickname},
+                           {"UserNickName", nickname},
+                           {"companyName", "Corvinelle Games"},
+                           {"installMode", "DeveloperBuild"},
+                           {"productName", "Corvinelle"},
+                           {"platform", "Android"},
+                           {"version", "8.0"},
+                           {"systemLanguage", "Korean"},
+                           {"identifier", "com.corvinelle.game"},
+                           {"buildGUID", "test-build"},
+                       }),
+                       std::nullopt, "-1");
 }
 
 struct LoginResult {
@@ -122,34 +157,21 @@ class ServerHarness {
 
   LoginResult Login(const std::string& device, const std::string& nickname = "") {
     const std::string name = nickname.empty() ? "NoName" + device.substr(0, 4) : nickname;
-    ParsedAnswer answer = Call({{"select", "login"},
-                                {"GoogleID", device},
-                                {"GoogleUserNickName", name},
-                                {"UserNickName", name},
-                                {"companyName", "Corvinelle Games"},
-                                {"installMode", "DeveloperBuild"},
-                                {"productName", "Corvinelle"},
-                                {"platform", "Android"},
-                                {"version", "8.0"},
-                                {"systemLanguage", "Korean"},
-                                {"identifier", "com.corvinelle.game"},
-                                {"buildGUID", "test-build"},
-                                {"UserIDLoginKey", std::nullopt},
-                                {"LoginKey", "-1"}});
+    ParsedAnswer answer = Call(LoginMembers(device, name));
     LoginResult result;
-    if (answer.m_Command == "login" && !answer.m_Records.empty() && answer.m_Records[0].size() == 40) {
-      result.m_Account = answer.m_Records[0][1];
-      result.m_LoginKey = answer.m_Records[0][4];
+    if (answer.m_Command == protocol::Login::kName && !answer.m_Records.empty() &&
+        answer.m_Records[0].size() == protocol::Login::Record::kSize) {
+      const auto fields = Fields<protocol::Login::Record>(answer.m_Records[0]);
+      result.m_Account = fields["UserID"];
+      result.m_LoginKey = fields["LoginKey"];
     }
     result.m_Answer = std::move(answer);
     return result;
   }
 
   ParsedAnswer GetCharInfo(const LoginResult& login) {
-    return Call({{"select", "getcharinfo"},
-                 {"UserID", login.m_Account},
-                 {"UserIDLoginKey", login.m_Account},
-                 {"LoginKey", login.m_LoginKey}});
+    return Call(WithLoginKeys(protocol::MakeRequest<protocol::GetCharInfo>({{"UserID", login.m_Account}}),
+                              login.m_Account, login.m_LoginKey));
   }
 
   // Everything a request could change, in one text: equal before and after means nothing changed.
