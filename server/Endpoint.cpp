@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/Log.h"
 #include "platform/crypto/FormEncoding.h"
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/SecureRandom.h"
-#include "platform/engine/Log.h"
 #include "server/commands/GameCommands.h"
 #include "server/storage/StorageError.h"
 

@@ -4,7 +4,7 @@
 #include "core/FileIO.h"
 #include "core/Main.h"
 #include "core/WidgetIDManager.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/UIToggle.h"
 
 namespace cv {

@@ -14,7 +14,7 @@
 #include "net/AnswerPayload.h"
 #include "net/PHPServerLayer.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace cv {
 namespace {

@@ -18,7 +18,7 @@
 #include "editor/SelectCharWindow.h"
 #include "net/AnswerPayload.h"
 #include "net/PHPServerLayer.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 

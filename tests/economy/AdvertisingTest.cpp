@@ -15,7 +15,7 @@
 #include "economy/RewardAds.h"
 #include "economy/ScreenAd.h"
 #include "platform/ads/LoadedAd.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UILabel.h"
 
