@@ -43,7 +43,7 @@ Endpoint::Endpoint(Storage& storage, const GameTableManager& tables, RequestCode
 
 EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) {
   if (!m_addressThrottle.Allow(address)) {
-    return EndpointReply{429, "too many requests"};
+    return EndpointReply{kThrottledStatus, "too many requests"};
   }
   const std::optional<FormFields> fields = FormDecode(body);
   if (!fields) {
@@ -61,7 +61,7 @@ EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) 
   }
   const Request& request = std::get<Request>(decoded);
   if (!m_playerThrottle.Allow(PlayerThrottleKey(request))) {
-    return Sealed(Answer::Global("error", "too many requests, try again later"));
+    return Sealed(Answer::Global("error", kThrottledText));
   }
 
   const std::string requestId = NewRequestId();
