@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/Log.h"
 #include "platform/crypto/FormEncoding.h"
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/SecureRandom.h"
-#include "platform/engine/Log.h"
 #include "protocol/Commands.h"
 #include "server/commands/GameCommands.h"
 #include "server/storage/StorageError.h"
@@ -44,7 +44,7 @@ Endpoint::Endpoint(Storage& storage, const GameTableManager& tables, RequestCode
 
 EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) {
   if (!m_addressThrottle.Allow(address)) {
-    return EndpointReply{429, "too many requests"};
+    return EndpointReply{kThrottledStatus, "too many requests"};
   }
   const std::optional<FormFields> fields = FormDecode(body);
   if (!fields) {
@@ -62,7 +62,7 @@ EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) 
   }
   const Request& request = std::get<Request>(decoded);
   if (!m_playerThrottle.Allow(PlayerThrottleKey(request))) {
-    return Sealed(Answer::Global(protocol::global::kError, "too many requests, try again later"));
+    return Sealed(Answer::Global(protocol::global::kError, kThrottledText));
   }
 
   const std::string requestId = NewRequestId();

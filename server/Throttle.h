@@ -15,6 +15,11 @@ struct ThrottleLimit {
   double m_Burst = 0;  // bucket size
 };
 
+// What a refused request gets: this HTTP status from the per-address bucket, the global answer "error"
+// with this text from the per-player one.
+inline constexpr int kThrottledStatus = 429;
+inline constexpr std::string_view kThrottledText = "too many requests, try again later";
+
 // Generous enough for tests and the load tool on one loopback address.
 struct ThrottleLimits {
   ThrottleLimit m_PerAddress{20000, 40000};

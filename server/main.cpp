@@ -6,9 +6,9 @@
 #include <pthread.h>
 
 #include "data/GameTableManager.h"
+#include "platform/base/Log.h"
 #include "platform/config/SharedConfig.h"
 #include "platform/device/DataFolder.h"
-#include "platform/engine/Log.h"
 #include "server/Endpoint.h"
 #include "server/GameHttpServer.h"
 #include "server/admin/AdminCommands.h"

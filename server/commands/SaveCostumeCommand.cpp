@@ -50,8 +50,7 @@ Answer HandleSaveCostume(CommandContext& context) {
     return refused;
   }
   const Wardrobe wardrobe(context.m_Tables, PlayerRepository::ItemMarks(tx, playerId), std::move(shopBuys));
-  if (!std::all_of(slots->begin(), slots->end(),
-                   [&](std::int64_t item) { return item == kEmptySlot || wardrobe.MayWear(item); })) {
+  if (!wardrobe.MayWearCostume(*slots)) {
     return refused;
   }
 

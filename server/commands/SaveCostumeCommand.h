@@ -17,7 +17,8 @@ inline constexpr std::size_t kCostumeSlotShopRow = 7;  // position in the shop t
 
 // "1" with one record: the account id, the new costume's id, the costume string as kept. "0" with no
 // record, and nothing changed, for a costume string that is not 33 decimal values, a value that is
-// neither -1 nor an item the player may wear, or a player at capacity.
+// neither -1 nor an item the player may wear in that slot (Wardrobe::MayWearCostume), or a player at
+// capacity.
 Answer HandleSaveCostume(CommandContext& context);
 
 }  // namespace cv

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "data/DeckInfo.h"
+
 namespace cv {
 namespace {
 
@@ -19,27 +21,44 @@ const ItemTable* FindItem(const GameTableManager& tables, std::int64_t itemIndex
   return tables.Find_ITM_Table(static_cast<int>(itemIndex));
 }
 
+bool FitsSlot(const GameTableManager& tables, std::size_t slot, const ItemTable& item) {
+  if (slot >= tables.m_CAT.size() || !tables.m_CAT[slot]) {
+    return false;
+  }
+  const CategoryTable& category = *tables.m_CAT[slot];
+  return item.Category == category.m_CategoryIndex || item.index == category.m_DefaultItemIndex;
+}
+
 Wardrobe::Wardrobe(const GameTableManager& tables, rules::IndexCounts marks, rules::IndexCounts shopBuys)
     : m_tables(tables), m_marks(std::move(marks)), m_shopBuys(std::move(shopBuys)) {}
 
-bool Wardrobe::MayWear(std::int64_t itemIndex) const {
-  const ItemTable* item = FindItem(m_tables, itemIndex);
-  if (item == nullptr) {
-    return false;
+bool Wardrobe::MayWearCostume(const std::vector<std::int64_t>& slots) const {
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    if (slots[slot] == kEmptySlot) {
+      continue;
+    }
+    const ItemTable* item = FindItem(m_tables, slots[slot]);
+    if (item == nullptr || !FitsSlot(m_tables, slot, *item) || !MayWear(*item)) {
+      return false;
+    }
   }
-  if (item->m_BuyType == kFreeBuyType) {
+  return true;
+}
+
+bool Wardrobe::MayWear(const ItemTable& item) const {
+  if (item.m_BuyType == kFreeBuyType) {
     return true;
   }
   // The dress-up room lets anyone wear reward and prize items that no store sells.
-  const bool reward = item->m_BuyType == kJobRewardBuyType || item->m_BuyType == kContestPrizeBuyType;
-  if (reward && item->m_iSTOIndex == 0) {
+  const bool reward = item.m_BuyType == kJobRewardBuyType || item.m_BuyType == kContestPrizeBuyType;
+  if (reward && item.m_iSTOIndex == 0) {
     return true;
   }
-  if (const auto mark = m_marks.find(item->index); mark != m_marks.end() && mark->second != 0) {
+  if (const auto mark = m_marks.find(item.index); mark != m_marks.end() && mark->second != 0) {
     return true;
   }
-  if (item->m_BuyType >= kFirstPackBuyType) {
-    const ShopTable* pack = m_tables.Find_SHT_TableByPackIndex(item->m_BuyType);
+  if (item.m_BuyType >= kFirstPackBuyType) {
+    const ShopTable* pack = m_tables.Find_SHT_TableByPackIndex(item.m_BuyType);
     const auto bought = pack == nullptr ? m_shopBuys.end() : m_shopBuys.find(pack->index);
     return bought != m_shopBuys.end() && bought->second > 0;
   }

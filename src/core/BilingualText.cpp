@@ -5,7 +5,7 @@
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/WidgetIDManager.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/UILabel.h"
 
 namespace cv {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/LocalFiles.h"
-#include "platform/engine/Log.h"
 
 namespace cv {
 namespace {

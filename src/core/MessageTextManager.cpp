@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/RewardText.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/LayoutBinder.h"
 #include "platform/ui/LayoutLoader.h"

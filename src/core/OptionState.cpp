@@ -8,7 +8,7 @@
 #include "core/SFXManager.h"
 #include "data/TableRowReader.h"
 #include "data/TableText.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace cv {
 namespace {

@@ -7,8 +7,8 @@
 #include "data/GameTableManager.h"
 #include "data/TableRowReader.h"
 #include "data/TableText.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Log.h"
 
 namespace cv {
 namespace {

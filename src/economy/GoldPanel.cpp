@@ -6,8 +6,8 @@
 #include "core/UserData.h"
 #include "core/WidgetIDManager.h"
 #include "data/GameTableManager.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Log.h"
 #include "platform/ui/UILabel.h"
 
 namespace cv {

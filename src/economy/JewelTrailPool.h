@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Vec.h"
 #include "platform/ui/LayoutLoader.h"

@@ -8,8 +8,8 @@
 #include "core/MessageTextManager.h"
 #include "core/UserData.h"
 #include "platform/ads/AdService.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Log.h"
 #include "platform/ui/LayoutBinder.h"
 
 namespace cv {

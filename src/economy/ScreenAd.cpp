@@ -8,8 +8,8 @@
 #include "core/MessageTextManager.h"
 #include "data/GameTableManager.h"
 #include "platform/ads/AdService.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/LayoutBinder.h"
 

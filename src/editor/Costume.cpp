@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/GameTableManager.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Log.h"
 
 namespace cv {
 

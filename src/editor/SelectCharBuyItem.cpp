@@ -18,7 +18,7 @@
 #include "net/AnswerResult.h"
 #include "net/PHPServerLayer.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace cv {
 

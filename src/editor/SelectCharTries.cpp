@@ -20,7 +20,7 @@
 #include "net/AnswerPayload.h"
 #include "net/AnswerResult.h"
 #include "net/PHPServerLayer.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 

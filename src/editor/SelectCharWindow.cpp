@@ -22,7 +22,7 @@
 #include "economy/ScreenAd.h"
 #include "editor/CharSlot.h"
 #include "editor/SelectCharBuyItem.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/LayoutBinder.h"
 #include "platform/ui/UILabel.h"

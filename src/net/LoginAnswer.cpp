@@ -17,7 +17,7 @@
 #include "net/AnswerPayload.h"
 #include "net/PHPServerLayer.h"
 #include "net/UserDataRequests.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "protocol/Commands.h"
 
 namespace cv {

@@ -8,8 +8,8 @@
 #include "core/Stage.h"
 #include "core/UserData.h"
 #include "core/WidgetIDManager.h"
+#include "platform/base/Log.h"
 #include "platform/device/Device.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UISprite.h"
 

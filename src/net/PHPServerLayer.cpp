@@ -14,8 +14,8 @@
 #include "net/LoginAnswer.h"
 #include "net/LoginRequest.h"
 #include "net/UserDataRequests.h"
+#include "platform/base/Log.h"
 #include "platform/device/Device.h"
-#include "platform/engine/Log.h"
 #include "platform/http/HttpClient.h"
 #include "protocol/Commands.h"
 

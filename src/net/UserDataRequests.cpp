@@ -7,7 +7,7 @@
 #include "core/UserData.h"
 #include "net/AnswerPayload.h"
 #include "net/PHPServerLayer.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "protocol/RecordView.h"
 #include "protocol/RequestBuilder.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace cv {
 namespace {

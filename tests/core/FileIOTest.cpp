@@ -4,7 +4,7 @@
 
 #include "TempFolder.h"
 #include "core/FileIO.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Node.h"
 
 namespace cv {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/LocalPushManager.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/FrameDriver.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/notify/DesktopNotifier.h"
 #include "platform/notify/RecordingNotifier.h"

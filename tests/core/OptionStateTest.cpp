@@ -5,7 +5,7 @@
 #include "TempFolder.h"
 #include "core/FileIO.h"
 #include "core/OptionState.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace cv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/UserData.h"
 #include "data/GameTableManager.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace cv {
 namespace {

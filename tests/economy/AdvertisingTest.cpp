@@ -16,7 +16,7 @@
 #include "economy/ScreenAd.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ads/LoadedAd.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UILabel.h"
 

@@ -13,7 +13,7 @@
 #include "net/LoginAnswer.h"
 #include "net/LoginWindow.h"
 #include "net/UserDataRequests.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/json/FlatJsonReader.h"
 #include "platform/ui/UISprite.h"
 #include "protocol/Commands.h"

@@ -10,7 +10,7 @@
 #include "core/MessageBoxManager.h"
 #include "core/UserData.h"
 #include "net/AnswerPayload.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/http/HttpTransfer.h"
 
 namespace cv::test {

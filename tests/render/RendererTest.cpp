@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelTesting.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/WindowRenderer.h"
 

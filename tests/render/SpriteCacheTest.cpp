@@ -3,7 +3,7 @@
 #include <string>
 
 #include "PixelTesting.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SpriteCache.h"
 

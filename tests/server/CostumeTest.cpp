@@ -1,5 +1,6 @@
 // savecostume and deletecostume on SQLite and PostgreSQL: the costume string checked against the item
-// table and the player's items, the capacity and its purchase, and costumes deleted by their owner only.
+// table, the slots' categories and the player's items, the capacity and its purchase, and costumes
+// deleted by their owner only.
 #include <gtest/gtest.h>
 
 #include "PlayerSession.h"
@@ -89,8 +90,15 @@ TEST_P(Costumes, ASavedCostumeComesBackInItsPlainFormWithItsId) {
                                      .Fields());
 }
 
-TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsAreSaved) {
+TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsInTheirSlotsAreSaved) {
+  constexpr std::size_t kBodySlot = 0;
+  constexpr std::size_t kHairSlot = 2;
+  constexpr std::size_t kBackHairSlot = 3;
   const ItemTable& priced = test::ItemOfBuyType(protocol::BuyType::Jewels);
+  const int hairDefault = test::ShippedTables().m_CAT.at(kHairSlot)->m_DefaultItemIndex;
+  const ItemTable& freeHair = test::ShippedItem([&](const ItemTable& item) {
+    return item.Category == static_cast<int>(kHairSlot) && item.m_BuyType == 0 && item.index != hairDefault;
+  });
   // The dress-up room lets anyone wear reward and prize items that no store sells.
   const ItemTable& prize =
       test::ShippedItem([](const ItemTable& item) { return item.m_BuyType == 3 && item.m_iSTOIndex == 0; });
@@ -114,6 +122,10 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsAreSaved) {
       Join(DefaultSlots()) + ",",
       CostumeWith(static_cast<std::size_t>(priced.Category), std::to_string(priced.index)),  // not bought
       CostumeWith(static_cast<std::size_t>(pack.Category), std::to_string(pack.index)),  // pack not bought
+      // Free items, but outside their category's slot.
+      Join(std::vector<std::string>(kCostumeSlotCount, std::to_string(hairDefault))),
+      CostumeWith(kBodySlot, std::to_string(freeHair.index)),
+      CostumeWith(kBackHairSlot, std::to_string(freeHair.index)),
   };
   const std::string before = m_player->State();
   for (const std::string& costume : refused) {
@@ -127,6 +139,7 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsAreSaved) {
 
   EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(prize.Category), std::to_string(prize.index))).m_Code,
             "1");
+  EXPECT_EQ(Save(CostumeWith(kHairSlot, std::to_string(freeHair.index))).m_Code, "1");
   // Once bought (the item, or its pack) the same items may be saved.
   ASSERT_EQ(m_player
                 ->Send<protocol::BuyItem>(

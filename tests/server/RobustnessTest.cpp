@@ -4,8 +4,8 @@
 #include <random>
 
 #include "ServerHarness.h"
+#include "platform/base/Log.h"
 #include "platform/crypto/Base64.h"
-#include "platform/engine/Log.h"
 
 namespace cv {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/UserData.h"
 #include "data/TextSource.h"
 #include "platform/audio/SilentAudio.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/UILabel.h"
 
 namespace cv::test {

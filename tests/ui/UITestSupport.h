@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/LayoutBinder.h"
 #include "platform/ui/LayoutLoader.h"

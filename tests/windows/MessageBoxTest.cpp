@@ -7,7 +7,7 @@
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "support/GameTestApp.h"

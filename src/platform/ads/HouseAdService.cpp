@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/ads/HouseAdView.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/UIHost.h"

@@ -4,7 +4,7 @@
 
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace cv {
 

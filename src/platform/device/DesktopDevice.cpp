@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "platform/base/Log.h"
 #include "platform/device/DeviceId.h"
 #include "platform/device/Locale.h"
-#include "platform/engine/Log.h"
 
 namespace cv {
 

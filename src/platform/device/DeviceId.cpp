@@ -6,8 +6,8 @@
 #include <array>
 #include <random>
 
+#include "platform/base/Log.h"
 #include "platform/device/LocalFiles.h"
-#include "platform/engine/Log.h"
 
 namespace cv {
 namespace {

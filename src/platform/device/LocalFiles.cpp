@@ -4,7 +4,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace cv {
 

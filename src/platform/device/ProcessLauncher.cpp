@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 extern char** environ;
 

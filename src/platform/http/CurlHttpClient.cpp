@@ -6,7 +6,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace cv {
 namespace {

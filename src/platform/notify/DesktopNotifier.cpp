@@ -4,8 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/base/Log.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
 
 namespace cv {
 

@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <unordered_map>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/SdlPtr.h"
 #include "platform/render/TextMarkup.h"
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/ImageFile.h"
 
 namespace cv {

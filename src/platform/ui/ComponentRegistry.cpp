@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Node.h"
 
 namespace cv {

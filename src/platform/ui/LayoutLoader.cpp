@@ -5,7 +5,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/LayoutBinder.h"
 #include "platform/ui/LayoutDesc.h"

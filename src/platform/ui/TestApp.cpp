@@ -1,8 +1,8 @@
 #include "platform/ui/TestApp.h"
 
 #include "platform/audio/SilentAudio.h"
+#include "platform/base/Log.h"
 #include "platform/engine/FrameDriver.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/ImageFile.h"

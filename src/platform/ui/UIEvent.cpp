@@ -1,7 +1,7 @@
 #include "platform/ui/UIEvent.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Log.h"
 #include "platform/ui/ComponentRegistry.h"
 
 namespace cv {

@@ -1,6 +1,6 @@
 #include "platform/ui/UIHost.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SpriteCache.h"

@@ -2,9 +2,9 @@
 
 #include "FakeProgram.h"
 #include "TempFolder.h"
+#include "platform/base/Log.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/ScriptedDevice.h"
-#include "platform/engine/Log.h"
 
 namespace cv {
 namespace {

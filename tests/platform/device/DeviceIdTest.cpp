@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "platform/base/Log.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DeviceId.h"
-#include "platform/engine/Log.h"
 
 namespace cv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "FakeProgram.h"
 #include "TempFolder.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
 #include "platform/notify/DesktopNotifier.h"
 
 namespace cv {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/FrameDriver.h"
-#include "platform/engine/Log.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/ui/TestApp.h"

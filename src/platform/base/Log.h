@@ -1,4 +1,4 @@
-// The engine's log: plain text lines for operators and tests; the player never sees them.
+// The log of client and server: plain text lines for operators and tests; the player never sees them.
 #pragma once
 
 #include <functional>
