@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/BilingualText.h"
 #include "core/ErrorList.h"
 #include "core/FixedTextLabels.h"
 #include "core/GameServices.h"
@@ -63,14 +64,8 @@ void CallHook(const std::function<void(const std::string&)>& hook, std::string_v
 }
 
 // What follows field 13: the error texts in the player's language, the fixed labels, the title.
-void LoadErrorTextsAndShowTitle(const Context& c) {
-  if (Main::m_GameServices != nullptr) {
-    if (const std::optional<TableError> error =
-            ErrorList::Load_ErrorListFile(ContentFolderTextSource(Main::m_GameServices->contentRoot),
-                                          ErrorList::kResource, c.user.m_SelectedLanguageIndex)) {
-      Log::Warn("login answer: " + error->m_Message);
-    }
-  }
+void LoadErrorTextsAndShowTitle() {
+  LoadPlayerErrorTexts();
   FillFixedTextLabels();
   if (Main::m_Stage != nullptr) {
     Main::m_Stage->SetState(GAMEROOMSTATE::TITLE);
@@ -117,7 +112,7 @@ constexpr std::array<Field, 40> kFields = {{
     {"jobs started today", Kind::Int32,
      [](Context& c, const Value& v) {
        c.user.m_TodayAlbaCnt = v.i32;
-       LoadErrorTextsAndShowTitle(c);
+       LoadErrorTextsAndShowTitle();
      }},
     {"least client version", Kind::Float32, [](Context& c, const Value& v) { VersionGate(c, v.f32); }},
     {"contest-upload lock end", Kind::Int32, [](Context& c, const Value& v) { c.user.m_UploadLockEndTime = v.i32; }},
@@ -204,6 +199,16 @@ std::optional<std::array<Value, kFields.size()>> ParseRecord(const AnswerRecord&
 }  // namespace
 
 bool LeastVersionNeedsUpdate(float leastVersion) { return static_cast<double>(leastVersion) > kLeastVersionGate; }
+
+void LoadPlayerErrorTexts() {
+  if (!ErrorList::m_ErrorList.empty() || Main::m_GameServices == nullptr) {
+    return;
+  }
+  if (const std::optional<TableError> error = ErrorList::Load_ErrorListFile(
+          ContentFolderTextSource(Main::m_GameServices->contentRoot), ErrorList::kResource, PlayerLanguageIndex())) {
+    Log::Warn("error texts: " + error->m_Message);
+  }
+}
 
 std::string ApplyLoginAnswer(PHPServerLayer& server, const std::string& code, const std::string& payload) {
   if (code != "1") {
