@@ -11,8 +11,8 @@ class MessageBoxManager;
 
 class LoginRetry {
  public:
-  static constexpr int kUnreachableText = 170;   // the server could not be reached
-  static constexpr int kNotSignedInText = 171;   // an answer came, but it did not sign the player in
+  static constexpr int kUnreachableText = 170;  // the server could not be reached
+  static constexpr int kNotSignedInText = 171;  // an answer came, but it did not sign the player in
 
   // "Yes" of the retry box (the kind LoginRetry).
   static void Register(MessageBoxManager& boxes);

@@ -153,18 +153,17 @@ Routine PHPServerLayer::Exchange(RequestBuilder build, bool releasePrevious, Exc
 std::string PHPServerLayer::ParseDownloadData() { return Receive().m_Value; }
 
 PHPServerLayer::Received PHPServerLayer::Receive() {
-  const Received unreadable{ExchangeResult::Unreadable, "0"};
   // Our own reference: a request that the answer starts replaces www.
   const std::shared_ptr<HttpTransfer> transfer = www;
   const std::string sent = m_SentCommand;
   if (transfer == nullptr || !transfer->IsDone()) {
-    return {ExchangeResult::Unreachable, "0"};
+    return NotDispatched(ExchangeResult::Unreachable);
   }
   if (transfer->IsFailed()) {
     const std::string reason =
         !transfer->Error().empty() ? transfer->Error() : "HTTP status " + std::to_string(transfer->Status());
     Log::Warn("PHPServerLayer: " + sent + ": the transfer failed: " + reason);
-    return {ExchangeResult::Unreachable, "0"};
+    return NotDispatched(ExchangeResult::Unreachable);
   }
   // A line end after the Base64 text (some servers add one) is not part of it.
   std::string_view body = transfer->Body();
@@ -173,26 +172,25 @@ PHPServerLayer::Received PHPServerLayer::Receive() {
   }
   if (body.empty()) {
     Log::Warn("PHPServerLayer: " + sent + ": the answer is empty");
-    return unreadable;
+    return NotDispatched(ExchangeResult::Unreadable);
   }
   const std::optional<std::string> line = AES256::Decrypt256(body, tempkey, m_Iv);
   if (!line) {
     Log::Warn("PHPServerLayer: " + sent + ": the answer (" + std::to_string(body.size()) +
               " bytes) does not decode or decrypt");
-    return unreadable;
+    return NotDispatched(ExchangeResult::Unreadable);
   }
   return Dispatch(*line);
 }
 
 PHPServerLayer::Received PHPServerLayer::Dispatch(std::string_view line) {
-  const Received unreadable{ExchangeResult::Unreadable, "0"};
   const std::size_t recordEnd = line.find('&');
   const std::string_view header = line.substr(0, recordEnd);
   const std::size_t question = header.find('?');
   if (recordEnd == std::string_view::npos || question == std::string_view::npos ||
       header.find('?', question + 1) != std::string_view::npos) {
     Log::Warn("PHPServerLayer: " + m_SentCommand + ": the answer has no \"command?code&\" header; ignored");
-    return unreadable;
+    return NotDispatched(ExchangeResult::Unreadable);
   }
   const std::string command(header.substr(0, question));
   const std::string code(header.substr(question + 1));
@@ -216,7 +214,7 @@ PHPServerLayer::Received PHPServerLayer::Dispatch(std::string_view line) {
   } else {
     Log::Warn("PHPServerLayer: unknown command \"" + Printable(command) + "\" in the answer to " + m_SentCommand);
   }
-  return unreadable;
+  return NotDispatched(ExchangeResult::Unreadable);
 }
 
 void PHPServerLayer::TellUnreachable() {

@@ -108,6 +108,7 @@ class PHPServerLayer : public Component {
 
   // `result` (left Unreachable when nothing could be sent) belongs to the awaiting routine.
   Routine Exchange(RequestBuilder build, bool releasePrevious, ExchangeResult& result);
+  static Received NotDispatched(ExchangeResult why) { return {why, "0"}; }
   Received Receive();
   Received Dispatch(std::string_view line);
   static void TellUnreachable();
