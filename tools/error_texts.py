@@ -75,6 +75,9 @@ ERROR_TEXTS = [
     (164, 1, "랜덤 코디 {0}회 획득!", "+{0} random tries!"),
     (165, 1, "닉네임 변경권 {0}장", "Name change tickets: {0}"),
     (166, 0, "아이템을 더 모으면 열려요.", "Collect more items to unlock this."),
+    # 170, 171: the login came to nothing; "Yes" tries again.
+    (170, 0, "서버에 연결할 수 없어요. 다시 시도할까요?", "We can't reach the server. Try again?"),
+    (171, 0, "로그인하지 못했어요. 다시 시도할까요?", "We couldn't sign you in. Try again?"),
     (20000, 0, "코르비넬에서 꾸민 내 아바타!", "My look in Corvinelle!"),
     (20002, 0, "시작 가능", "Ready"),
     (20023, 0, "아직 투표할 수 없어요. 광고를 보고 바로 투표할까요?",

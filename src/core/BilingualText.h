@@ -16,7 +16,8 @@ struct BilingualText {
   std::string_view For(int languageIndex) const { return languageIndex == 0 ? m_Korean : m_English; }
 };
 
-// The toast shown when the server cannot be reached (on resume, before a random costume).
+// The toast shown when the server cannot be reached (on resume, before a random costume, after a
+// request that brought no usable answer).
 inline constexpr BilingualText kUnreachableText{"서버와 연결할수 없습니다.", "Unable to connect to the server."};
 
 // A label of a window, found by its node name below the window, and its text.

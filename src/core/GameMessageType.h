@@ -23,8 +23,10 @@ enum class GameMessageType : std::int32_t {
   BattleAds = 13,
   EvaluationAds = 14,
   MissionAds = 15,
+  // The login came to nothing: "Yes" signs in again, "No" quits.
+  LoginRetry = 16,
 };
 
-inline constexpr std::size_t kGameMessageTypeCount = 16;
+inline constexpr std::size_t kGameMessageTypeCount = 17;
 
 }  // namespace cv

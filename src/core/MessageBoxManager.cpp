@@ -45,6 +45,8 @@ MessageBoxManager::MessageBoxManager() {
   m_YesActions[Slot(GameMessageType::ExitGame)] = &QuitApplication;
   m_YesActions[Slot(GameMessageType::ExitApp)] = &QuitApplication;
   m_YesActions[Slot(GameMessageType::UpdateApp)] = &OpenStorePageAndQuit;
+  // Not signing in again leaves nothing to play; the retry itself is the transport's.
+  m_NoActions[Slot(GameMessageType::LoginRetry)] = &QuitApplication;
 }
 
 const HandlerTable<MessageBoxManager>& MessageBoxManager::Handlers() {
@@ -150,12 +152,21 @@ void MessageBoxManager::ClickNo() {
     return;
   }
   m_Answered = true;
+  if (const NoAction& action = m_NoActions[Slot(m_CurWindowInfo.WindowType)]) {
+    action();
+  }
   ShowMessage(false);
 }
 
 void MessageBoxManager::SetYesAction(GameMessageType kind, YesAction action) {
   if (Slot(kind) < m_YesActions.size()) {
     m_YesActions[Slot(kind)] = std::move(action);
+  }
+}
+
+void MessageBoxManager::SetNoAction(GameMessageType kind, NoAction action) {
+  if (Slot(kind) < m_NoActions.size()) {
+    m_NoActions[Slot(kind)] = std::move(action);
   }
 }
 

@@ -1,6 +1,6 @@
 // Modal message boxes, shown one at a time from a queue. A message's kind decides the buttons
 // ("Yes" and "No", or only "OK") and what "Yes"/"OK" does; a box may show one item of the item
-// table. Later features register the action of their kinds with SetYesAction.
+// table. Later features register the actions of their kinds with SetYesAction and SetNoAction.
 #pragma once
 
 #include <array>
@@ -34,6 +34,7 @@ class MessageBoxManager : public WindowBase {
   static constexpr int kStoreAddressText = 20063;
 
   using YesAction = std::function<void()>;
+  using NoAction = std::function<void()>;
 
   MessageBoxManager();
 
@@ -42,7 +43,8 @@ class MessageBoxManager : public WindowBase {
   void MsgAddExitGame();
   // true: shows the current message; false: hides the box (0.5 s).
   void ShowMessage(bool show);
-  // "Yes" and "OK": the current kind's action, then the hide. "No": the hide only.
+  // "Yes" and "OK": the current kind's action, then the hide. "No": the kind's "No" action, if it
+  // has one, then the hide.
   void ClickYes();
   void ClickNo();
 
@@ -51,6 +53,8 @@ class MessageBoxManager : public WindowBase {
   bool HasYesAction(GameMessageType kind) const;
   // Declares that the feature `filledBy` sets the kind's action (checked when the scene is built).
   void ExpectYesAction(GameRegistry& registry, GameMessageType kind, std::string filledBy) const;
+  // Replaces what "No" does for a kind; by default it only closes the box.
+  void SetNoAction(GameMessageType kind, NoAction action);
 
   // A box is on screen (from its showing until its hide has ended).
   bool isShow() const { return m_isVisible; }
@@ -80,6 +84,7 @@ class MessageBoxManager : public WindowBase {
   static void OpenStorePageAndQuit();
 
   std::array<YesAction, kGameMessageTypeCount> m_YesActions;
+  std::array<NoAction, kGameMessageTypeCount> m_NoActions;
   bool m_Answered = false;  // a button was clicked; the box is closing
 };
 

@@ -34,4 +34,6 @@ std::string GlobalAnswerText(const GlobalAnswer& answer, std::string_view payloa
   return text;
 }
 
+bool EndsSession(const GlobalAnswer& answer) { return answer.m_Kind != GameMessageType::NorMessage; }
+
 }  // namespace cv

@@ -20,5 +20,7 @@ struct GlobalAnswer {
 const GlobalAnswer* FindGlobalAnswer(std::string_view command);
 // The text the box shows for this answer and payload.
 std::string GlobalAnswerText(const GlobalAnswer& answer, std::string_view payload);
+// The box's OK quits the client ("error" only informs).
+bool EndsSession(const GlobalAnswer& answer);
 
 }  // namespace cv

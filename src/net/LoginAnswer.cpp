@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/BilingualText.h"
 #include "core/ErrorList.h"
 #include "core/FixedTextLabels.h"
 #include "core/GameServices.h"
@@ -62,14 +63,8 @@ void LoadStateString(const Context& c, StateStringLoader load, std::string_view 
 void CallHook(const Hook<void(const std::string&)>& hook, std::string_view text) { hook(std::string(text)); }
 
 // What follows field 13: the error texts in the player's language, the fixed labels, the title.
-void LoadErrorTextsAndShowTitle(const Context& c) {
-  if (Main::m_GameServices != nullptr) {
-    if (const std::optional<TableError> error =
-            ErrorList::Load_ErrorListFile(ContentFolderTextSource(Main::m_GameServices->contentRoot),
-                                          ErrorList::kResource, c.user.m_SelectedLanguageIndex)) {
-      Log::Warn("login answer: " + error->m_Message);
-    }
-  }
+void LoadErrorTextsAndShowTitle() {
+  LoadPlayerErrorTexts();
   FillFixedTextLabels();
   if (Main::m_Stage != nullptr) {
     Main::m_Stage->SetState(GAMEROOMSTATE::TITLE);
@@ -114,7 +109,7 @@ constexpr std::array<Field, Login::Record::kSize> kFields = {{
     {"TodayAlbaCnt", Kind::Int32,
      [](Context& c, const Value& v) {
        c.user.m_TodayAlbaCnt = v.i32;
-       LoadErrorTextsAndShowTitle(c);
+       LoadErrorTextsAndShowTitle();
      }},
     {"LeastVersion", Kind::Float32, [](Context& c, const Value& v) { VersionGate(c, v.f32); }},
     {"UploadLockEndTime", Kind::Int32, [](Context& c, const Value& v) { c.user.m_UploadLockEndTime = v.i32; }},
@@ -211,6 +206,16 @@ std::optional<std::array<Value, kFields.size()>> ParseRecord(const AnswerRecord&
 }  // namespace
 
 bool LeastVersionNeedsUpdate(float leastVersion) { return static_cast<double>(leastVersion) > kLeastVersionGate; }
+
+void LoadPlayerErrorTexts() {
+  if (!ErrorList::m_ErrorList.empty() || Main::m_GameServices == nullptr) {
+    return;
+  }
+  if (const std::optional<TableError> error = ErrorList::Load_ErrorListFile(
+          ContentFolderTextSource(Main::m_GameServices->contentRoot), ErrorList::kResource, PlayerLanguageIndex())) {
+    Log::Warn("error texts: " + error->m_Message);
+  }
+}
 
 std::string ApplyLoginAnswer(PHPServerLayer& server, const std::string& code, const std::string& payload) {
   if (code != "1") {

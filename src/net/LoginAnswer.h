@@ -21,4 +21,8 @@ std::string ApplyLoginAnswer(PHPServerLayer& server, const std::string& code, co
 // The gate's rule on the field as sent.
 bool LeastVersionNeedsUpdate(float leastVersion);
 
+// Loads the error texts in the player's language unless they are loaded already (a failed login
+// may have needed them before the first answer).
+void LoadPlayerErrorTexts();
+
 }  // namespace cv

@@ -3,6 +3,7 @@
 #include "core/GameRegistry.h"
 #include "core/SceneBuilder.h"
 #include "core/Stage.h"
+#include "net/LoginRetry.h"
 #include "net/LoginWindow.h"
 #include "net/PHPServerLayer.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -34,10 +35,13 @@ class NetFeature final : public GameFeature {
 
   void Wire(GameRegistry& registry) override {
     Stage& stage = *Main::m_Stage;
+    PHPServerLayer* server = Main::m_PHPServerLayer;
     LoginWindow* login = Main::m_LoginWindow;
+    stage.m_StartLoginRequest = [server] { return server->REQ_Login(); };
+    LoginRetry::Register(*Main::m_MessageBoxManager);
     stage.OnEnter(GAMEROOMSTATE::TITLE, [login] { login->OpenWindow(); });
     stage.OnEnter(GAMEROOMSTATE::LOBBY, [login] { login->CloseWindow(); });
-    Main::m_PHPServerLayer->m_LoginHooks.Expect(registry);
+    server->m_LoginHooks.Expect(registry);
   }
 
  private:

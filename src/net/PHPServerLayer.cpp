@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "core/BilingualText.h"
 #include "core/GameServices.h"
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
+#include "core/MessageTextManager.h"
 #include "core/Stage.h"
 #include "core/UserData.h"
 #include "core/WidgetIDManager.h"
@@ -13,6 +15,7 @@
 #include "net/GlobalAnswers.h"
 #include "net/LoginAnswer.h"
 #include "net/LoginRequest.h"
+#include "net/LoginRetry.h"
 #include "net/UserDataRequests.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
@@ -58,9 +61,6 @@ void PHPServerLayer::InitGUI() {
   }
   m_InitGUI = true;
   m_LoadingPanel = WidgetIDManager::FindNodeInID(kBusyIndicatorId);
-  if (Main::m_Stage != nullptr) {
-    Main::m_Stage->m_StartLoginRequest = [this] { return REQ_Login(); };
-  }
 }
 
 void PHPServerLayer::Start() { url = Server1; }
@@ -94,24 +94,32 @@ bool PHPServerLayer::SetResponse(std::string_view command, ResponseFunction func
   return true;
 }
 
-Routine PHPServerLayer::SendRequest(RequestBuilder build) { return Exchange(std::move(build), true); }
+Routine PHPServerLayer::SendRequest(RequestBuilder build) {
+  ExchangeResult result = ExchangeResult::Unreachable;
+  co_await Exchange(std::move(build), true, result);
+  if (result == ExchangeResult::Unreachable || result == ExchangeResult::Unreadable) {
+    TellUnreachable();
+  }
+}
 
 Routine PHPServerLayer::REQ_Login() {
-  return Exchange(
-      [this] {
-        const SystemLanguage language = Main::m_GameServices != nullptr
-                                            ? Main::m_GameServices->device.GetSystemLanguage()
-                                            : SystemLanguage::Unknown;
-        return LoginRequest(Main::m_UserData, m_Build, language);
-      },
-      false);
+  RequestBuilder build = [this] {
+    const SystemLanguage language = Main::m_GameServices != nullptr ? Main::m_GameServices->device.GetSystemLanguage()
+                                                                    : SystemLanguage::Unknown;
+    return LoginRequest(Main::m_UserData, m_Build, language);
+  };
+  ExchangeResult result = ExchangeResult::Unreachable;
+  co_await Exchange(std::move(build), false, result);
+  if (Main::m_UserData != nullptr && !Main::m_UserData->m_isLoginEnd) {
+    LoginRetry::Offer(result);
+  }
 }
 
 std::string PHPServerLayer::RES_Login(const std::string& code, const std::string& payload) {
   return ApplyLoginAnswer(*this, code, payload);
 }
 
-Routine PHPServerLayer::Exchange(RequestBuilder build, bool releasePrevious) {
+Routine PHPServerLayer::Exchange(RequestBuilder build, bool releasePrevious, ExchangeResult& result) {
   while (m_isSending) {
     co_await WaitForSeconds(kBusyPollSeconds);
   }
@@ -134,21 +142,23 @@ Routine PHPServerLayer::Exchange(RequestBuilder build, bool releasePrevious) {
   SentPacket();
   co_await WaitUntil(TransferDone(www));
   ReceivePacket();
-  ParseDownloadData();
+  result = Receive().m_Result;
 }
 
-std::string PHPServerLayer::ParseDownloadData() {
+std::string PHPServerLayer::ParseDownloadData() { return Receive().m_Value; }
+
+PHPServerLayer::Received PHPServerLayer::Receive() {
   // Our own reference: a request that the answer starts replaces www.
   const std::shared_ptr<HttpTransfer> transfer = www;
   const std::string sent = m_SentCommand;
   if (transfer == nullptr || !transfer->IsDone()) {
-    return "0";
+    return NotDispatched(ExchangeResult::Unreachable);
   }
   if (transfer->IsFailed()) {
     const std::string reason =
         !transfer->Error().empty() ? transfer->Error() : "HTTP status " + std::to_string(transfer->Status());
     Log::Warn("PHPServerLayer: " + sent + ": the transfer failed: " + reason);
-    return "0";
+    return NotDispatched(ExchangeResult::Unreachable);
   }
   // A line end after the Base64 text (some servers add one) is not part of it.
   std::string_view body = transfer->Body();
@@ -157,25 +167,25 @@ std::string PHPServerLayer::ParseDownloadData() {
   }
   if (body.empty()) {
     Log::Warn("PHPServerLayer: " + sent + ": the answer is empty");
-    return "0";
+    return NotDispatched(ExchangeResult::Unreadable);
   }
   const std::optional<std::string> line = AES256::Decrypt256(body, tempkey, m_Iv);
   if (!line) {
     Log::Warn("PHPServerLayer: " + sent + ": the answer (" + std::to_string(body.size()) +
               " bytes) does not decode or decrypt");
-    return "0";
+    return NotDispatched(ExchangeResult::Unreadable);
   }
   return Dispatch(*line);
 }
 
-std::string PHPServerLayer::Dispatch(std::string_view line) {
+PHPServerLayer::Received PHPServerLayer::Dispatch(std::string_view line) {
   const std::size_t recordEnd = line.find('&');
   const std::string_view header = line.substr(0, recordEnd);
   const std::size_t question = header.find('?');
   if (recordEnd == std::string_view::npos || question == std::string_view::npos ||
       header.find('?', question + 1) != std::string_view::npos) {
     Log::Warn("PHPServerLayer: " + m_SentCommand + ": the answer has no \"command?code&\" header; ignored");
-    return "0";
+    return NotDispatched(ExchangeResult::Unreadable);
   }
   const std::string command(header.substr(0, question));
   const std::string code(header.substr(question + 1));
@@ -186,12 +196,12 @@ std::string PHPServerLayer::Dispatch(std::string_view line) {
     if (Main::m_MessageBoxManager != nullptr) {
       Main::m_MessageBoxManager->Add_Message(global->m_Kind, GlobalAnswerText(*global, payload), -1);
     }
-    return {};
+    return {EndsSession(*global) ? ExchangeResult::SessionEnded : ExchangeResult::Refused, {}};
   }
   if (const auto found = m_Responses.find(command); found != m_Responses.end()) {
     // A copy: the response function may replace its own entry.
     const ResponseFunction response = found->second;
-    return response(code, payload);
+    return {ExchangeResult::Dispatched, response(code, payload)};
   }
   if (const DispatchEntry* entry = FindDispatchEntry(command)) {
     Log::Warn("PHPServerLayer: \"" + command + "\": " + std::string(entry->m_ResponseFunction) +
@@ -199,7 +209,13 @@ std::string PHPServerLayer::Dispatch(std::string_view line) {
   } else {
     Log::Warn("PHPServerLayer: unknown command \"" + Printable(command) + "\" in the answer to " + m_SentCommand);
   }
-  return "0";
+  return NotDispatched(ExchangeResult::Unreadable);
+}
+
+void PHPServerLayer::TellUnreachable() {
+  if (Main::m_MessageTextManager != nullptr) {
+    Main::m_MessageTextManager->AddMessage(kUnreachableText.For(PlayerLanguageIndex()));
+  }
 }
 
 }  // namespace cv

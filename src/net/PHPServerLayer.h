@@ -1,16 +1,18 @@
 // The transport: one form POST at a time to the server's address, whose single field "data" carries
 // the sealed request; the busy flag and indicator (widget 8900) while it is in flight; and the
 // dispatch of each answer, by its command, to the response function that owns the command. Global
-// answers ("keyerror", "banuser", "error", ...) queue their message box instead. No retry and no
-// time-out beyond the HTTP layer's.
+// answers ("keyerror", "banuser", "error", ...) queue their message box instead. A request that
+// brings no usable answer (unreachable, timed out, HTTP error, unreadable) dispatches nothing, so the
+// state stays as the server last sent it, and the player is told the server could not be reached; a
+// login that does not sign in offers another attempt (LoginRetry). The time-out is the HTTP layer's.
 //
 // A feature adds a command of the dispatch table (DispatchTable.cpp) in two steps:
 //
-//   // once, in its InitGUI: the response function (records through SplitPayload, AnswerPayload.h,
-//   // read by field name with protocol::RecordView<protocol::StartAlba::Record>)
+//   // once, in its feature's Wire: the response function (records through SplitPayload,
+//   // AnswerPayload.h, read by field name with protocol::RecordView<protocol::StartAlba::Record>)
 //   Main::m_PHPServerLayer->SetResponse(protocol::StartAlba::kName,
-//                                       [this](const std::string& code, const std::string& payload) {
-//                                         return RES_startalba(code, payload);
+//                                       [alba](const std::string& code, const std::string& payload) {
+//                                         return alba->RES_startalba(code, payload);
 //                                       });
 //   // the request routine, started with StartRoutine(REQ_startalba(index))
 //   Routine AlbaWindow::REQ_startalba(int index) {
@@ -29,6 +31,7 @@
 #include <string_view>
 
 #include "net/BuildInfo.h"
+#include "net/ExchangeResult.h"
 #include "net/LoginHooks.h"
 #include "net/RequestDictionary.h"
 #include "platform/crypto/Aes256Cbc.h"
@@ -77,10 +80,12 @@ class PHPServerLayer : public Component {
   // The request routine of every command: while another request is in flight, test again every
   // 0.1 s; then build the dictionary, seal and post it, show the busy indicator, wait for the
   // transfer, hide the indicator and dispatch the answer. Testing and setting the busy flag happen
-  // without a wait in between, so two routines never send at once.
+  // without a wait in between, so two routines never send at once. Without a usable answer the
+  // toast kUnreachableText is shown and nothing else changes.
   Routine SendRequest(RequestBuilder build);
 
-  // The login exchange (it keeps the previous transfer object rather than releasing it).
+  // The login exchange (it keeps the previous transfer object rather than releasing it). When it
+  // has not signed the player in, the retry box is queued (LoginRetry::Offer).
   Routine REQ_Login();
   std::string RES_Login(const std::string& code, const std::string& payload);
 
@@ -88,7 +93,7 @@ class PHPServerLayer : public Component {
   // (logged) for a command the client never sends.
   bool SetResponse(std::string_view command, ResponseFunction function);
 
-  // Looks up the busy indicator and becomes the login step of the room-state machine.
+  // Looks up the busy indicator.
   void InitGUI() override;
   // url = Server1.
   void Start() override;
@@ -96,8 +101,18 @@ class PHPServerLayer : public Component {
   void Update() override;
 
  private:
-  Routine Exchange(RequestBuilder build, bool releasePrevious);
-  std::string Dispatch(std::string_view line);
+  // What ParseDownloadData returns, and what became of the request.
+  struct Received {
+    ExchangeResult m_Result;
+    std::string m_Value;
+  };
+
+  // `result` (left Unreachable when nothing could be sent) belongs to the awaiting routine.
+  Routine Exchange(RequestBuilder build, bool releasePrevious, ExchangeResult& result);
+  static Received NotDispatched(ExchangeResult why) { return {why, "0"}; }
+  Received Receive();
+  Received Dispatch(std::string_view line);
+  static void TellUnreachable();
 
   std::map<std::string, ResponseFunction, std::less<>> m_Responses;
   std::string m_SentCommand;  // the command of the current transfer, for log lines

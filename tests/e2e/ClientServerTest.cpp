@@ -1,6 +1,7 @@
 // The client's code against the server's code in one process, on SQLite and on PostgreSQL: the
 // guest login reaches the lobby; a second login of the same device ends the first session, whose
-// next request is answered "keyerror"; a banned player is answered "banuser".
+// next request is answered "keyerror"; a banned player is answered "banuser"; a server that is down
+// at the first login is reached by the player's retry once it is up.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,9 +30,9 @@ class ClientServer : public testing::TestWithParam<Backend> {
     server = std::make_unique<ServerHarness>(GetParam());
   }
 
-  // The client's scene, its transport posting to the server's endpoint.
-  void StartClient() {
-    http = server->ClientHttp();
+  // The client's scene, its transport posting to the server's endpoint (`http`, or one of its own).
+  void StartClient(std::unique_ptr<InProcessHttpClient> client = nullptr) {
+    http = client != nullptr ? std::move(client) : server->ClientHttp();
     BuildInfo build;
     build.m_CompanyName = "Corvinelle Games";
     build.m_ProductName = "Corvinelle";
@@ -106,6 +107,33 @@ TEST_P(ClientServer, ABannedPlayerIsAnsweredBanuserAndStaysOnTheTitle) {
   ASSERT_TRUE(Main::m_MessageBoxManager->isShow());
   EXPECT_EQ(app->LabelText(MessageBoxManager::kTextId), "ban user  .cheating");
   EXPECT_TRUE(app->IsVisible(100));  // the title stays behind the box
+}
+
+TEST_P(ClientServer, AServerDownAtTheFirstLoginIsReachedByTheRetryOnceItIsUp) {
+  bool up = false;
+  Endpoint& endpoint = server->Server();
+  StartClient(std::make_unique<InProcessHttpClient>([&up, &endpoint](const HttpSentRequest& request) {
+    if (!up) {
+      return HttpReply{0, {}, "Connection refused"};
+    }
+    const EndpointReply reply = endpoint.Handle(request.m_Body, "127.0.0.1");
+    return HttpReply{reply.m_Status, reply.m_Body, {}};
+  }));
+  ASSERT_TRUE(StepUntil(GAMEROOMSTATE::LOGIN, 5.0));
+  app->StepSeconds(1.0);
+  ASSERT_TRUE(Main::m_MessageBoxManager->isShow());
+  EXPECT_EQ(Main::m_MessageBoxManager->m_CurWindowInfo.WindowType, GameMessageType::LoginRetry);
+  EXPECT_EQ(server->PlayerCount(), 0);
+
+  up = true;
+  ASSERT_TRUE(app->Click(MessageBoxManager::kYesId));
+  ASSERT_TRUE(StepUntil(GAMEROOMSTATE::LOBBY, 5.0));
+  EXPECT_TRUE(Main::m_UserData->m_isLoginEnd);
+  EXPECT_EQ(Main::m_UserData->m_HaveJewel, 500);
+  EXPECT_EQ(server->PlayerCount(), 1);
+  EXPECT_EQ(http->Sent().size(), 3u);  // the failed login, the retry, getcharinfo
+  app->StepSeconds(1.0);
+  EXPECT_FALSE(Main::m_MessageBoxManager->isShow());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClientServer, testing::Values(Backend::Sqlite, Backend::Postgres),

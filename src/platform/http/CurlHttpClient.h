@@ -1,5 +1,7 @@
 // The libcurl back end: one multi handle, advanced by Poll with curl_multi_perform and
-// curl_multi_info_read (never a call that waits). Each transfer gives up after 60 s.
+// curl_multi_info_read (never a call that waits). Each transfer gives up after kTimeout: the game's
+// answers are a few hundred bytes, so a transfer that takes longer has stalled, and the player is
+// better told than kept behind the busy indicator for curl's usual minute.
 #pragma once
 
 #include <chrono>
@@ -11,7 +13,7 @@ namespace cv {
 
 class CurlHttpClient final : public HttpClient {
  public:
-  static constexpr std::chrono::seconds kTimeout{60};
+  static constexpr std::chrono::seconds kTimeout{15};
 
   CurlHttpClient();
   ~CurlHttpClient() override;  // transfers still running fail with "cancelled"
