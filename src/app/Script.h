@@ -22,21 +22,8 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-  enum class Op {
-    Wait,
-    WaitState,
-    Click,
-    Type,
-    Hold,
-    Pause,
-    Resume,
-    ExpectLabel,
-    ExpectVisible,
-    Screenshot,
-    Quit,
-    If,
-    End,
-  };
+  enum class Op { Wait, WaitState, Click, Type, Hold, Pause, Resume, ExpectLabel, ExpectVisible, Screenshot, Quit,
+                  If, End };
 
   static constexpr double kDefaultStateTimeout = 30.0;
   static constexpr double kMaxSeconds = 3600.0;
@@ -49,7 +36,7 @@ struct ScriptCommand {
   ScriptTarget m_Target;
   std::string m_Text;  // type, expect-label; screenshot's file name
   Key m_Key = Key::Unknown;
-  bool m_Flag = false;  // hold: down; expect-visible, if: visible
+  bool m_Flag = false;         // hold: down; expect-visible, if: visible
   std::size_t m_BlockEnd = 0;  // if: the index of its end in the script's commands
 };
 
