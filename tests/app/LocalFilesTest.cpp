@@ -14,6 +14,7 @@
 #include "core/PauseWindow.h"
 #include "data/DeckInfo.h"
 #include "editor/CurCostumeState.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/notify/RecordingNotifier.h"
 #include "platform/ui/TestApp.h"
