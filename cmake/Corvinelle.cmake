@@ -27,6 +27,10 @@ function(corvinelle_library name)
   target_link_libraries(${name} PUBLIC corvinelle_options ${ARG_DEPS})
 endfunction()
 
+# Where tests write the pictures that docs/images shows; scripts/refresh-doc-images.sh copies them
+# there. Tests never write into the source tree.
+set(CORVINELLE_DOC_IMAGES_DIR ${CMAKE_BINARY_DIR}/doc-images)
+
 # corvinelle_test(NAME SOURCES... [DEPS libs...]): one GoogleTest executable registered with CTest.
 function(corvinelle_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -34,6 +38,7 @@ function(corvinelle_test name)
   include(GoogleTest)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvinelle_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE CORVINELLE_DOC_IMAGES_DIR="${CORVINELLE_DOC_IMAGES_DIR}")
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CORVINELLE_ROOT} DISCOVERY_TIMEOUT 60)
 endfunction()
 

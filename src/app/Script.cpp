@@ -14,7 +14,7 @@ namespace {
 
 using Op = ScriptCommand::Op;
 
-constexpr std::array<std::pair<std::string_view, Op>, 11> kOps = {{
+constexpr std::array<std::pair<std::string_view, Op>, 13> kOps = {{
     {"wait", Op::Wait},
     {"wait-state", Op::WaitState},
     {"click", Op::Click},
@@ -26,6 +26,8 @@ constexpr std::array<std::pair<std::string_view, Op>, 11> kOps = {{
     {"expect-visible", Op::ExpectVisible},
     {"screenshot", Op::Screenshot},
     {"quit", Op::Quit},
+    {"if", Op::If},
+    {"end", Op::End},
 }};
 
 constexpr std::array<std::pair<std::string_view, Key>, 28> kKeys = {{
@@ -58,6 +60,9 @@ constexpr std::array<std::pair<std::string_view, Key>, 28> kKeys = {{
     {"f11", Key::F11},
     {"f12", Key::F12},
 }};
+
+// An if whose own line is bad: it still takes its end.
+constexpr std::size_t kUnreadIf = static_cast<std::size_t>(-1);
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
@@ -142,9 +147,12 @@ class LineParser {
         return TargetArgument(error) && Choice("true", "false", m_command.m_Flag, error);
       case Op::Screenshot:
         return NameArgument(error);
+      case Op::If:
+        return Choice("visible", "hidden", m_command.m_Flag, error) && TargetArgument(error);
       case Op::Pause:
       case Op::Resume:
       case Op::Quit:
+      case Op::End:
         return true;
     }
     return false;
@@ -282,6 +290,10 @@ Key KeyFromName(std::string_view name) {
 
 Script ParseScript(std::string_view text, std::string_view fileName) {
   Script script;
+  const auto error = [&script, fileName](int line, const std::string& problem) {
+    script.m_Errors.push_back(std::string(fileName) + ":" + std::to_string(line) + ": " + problem);
+  };
+  std::vector<std::size_t> openBlocks;  // the indices of the ifs still waiting for their end
   int line = 0;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -295,11 +307,32 @@ Script ParseScript(std::string_view text, std::string_view fileName) {
     if (content.empty() || content.starts_with('#')) {
       continue;
     }
-    std::string error;
-    if (std::optional<ScriptCommand> command = LineParser(line, content).Parse(error)) {
-      script.m_Commands.push_back(std::move(*command));
-    } else {
-      script.m_Errors.push_back(std::string(fileName) + ":" + std::to_string(line) + ": " + error);
+    std::string problem;
+    std::optional<ScriptCommand> command = LineParser(line, content).Parse(problem);
+    if (!command) {
+      error(line, problem);
+      if (std::string_view words = content; NextWord(words) == "if") {
+        openBlocks.push_back(kUnreadIf);  // its end is no second error
+      }
+      continue;
+    }
+    if (command->m_Op == Op::If) {
+      openBlocks.push_back(script.m_Commands.size());
+    } else if (command->m_Op == Op::End) {
+      if (openBlocks.empty()) {
+        error(line, "end without an if");
+        continue;
+      }
+      if (openBlocks.back() != kUnreadIf) {
+        script.m_Commands[openBlocks.back()].m_BlockEnd = script.m_Commands.size();
+      }
+      openBlocks.pop_back();
+    }
+    script.m_Commands.push_back(std::move(*command));
+  }
+  for (const std::size_t open : openBlocks) {
+    if (open != kUnreadIf) {
+      error(script.m_Commands[open].m_Line, "if without its end");
     }
   }
   return script;

@@ -2,6 +2,7 @@
 // whole script is read and checked before anything runs.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,8 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-  enum class Op { Wait, WaitState, Click, Type, Hold, Pause, Resume, ExpectLabel, ExpectVisible, Screenshot, Quit };
+  enum class Op { Wait, WaitState, Click, Type, Hold, Pause, Resume, ExpectLabel, ExpectVisible, Screenshot, Quit,
+                  If, End };
 
   static constexpr double kDefaultStateTimeout = 30.0;
   static constexpr double kMaxSeconds = 3600.0;
@@ -34,7 +36,8 @@ struct ScriptCommand {
   ScriptTarget m_Target;
   std::string m_Text;  // type, expect-label; screenshot's file name
   Key m_Key = Key::Unknown;
-  bool m_Flag = false;  // hold: down; expect-visible: visible
+  bool m_Flag = false;         // hold: down; expect-visible, if: visible
+  std::size_t m_BlockEnd = 0;  // if: the index of its end in the script's commands
 };
 
 struct Script {

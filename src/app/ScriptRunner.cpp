@@ -82,7 +82,12 @@ Node* ScriptRunner::Find(const ScriptTarget& target) const {
 }
 
 ScriptOutcome ScriptRunner::Run(const Script& script) {
-  for (const ScriptCommand& command : script.m_Commands) {
+  for (std::size_t index = 0; index < script.m_Commands.size(); ++index) {
+    const ScriptCommand& command = script.m_Commands[index];
+    if (command.m_Op == Op::If && TestApp::IsVisible(Find(command.m_Target)) != command.m_Flag) {
+      index = command.m_BlockEnd;  // on to the command after its end
+      continue;
+    }
     bool quit = false;
     const std::string failure = Execute(command, quit);
     const std::string where = m_FileName + ":" + std::to_string(command.m_Line) + ": ";
@@ -155,6 +160,9 @@ std::string ScriptRunner::Execute(const ScriptCommand& command, bool& quit) {
       return Screenshot(command);
     case Op::Quit:
       quit = true;
+      return {};
+    case Op::If:  // decided by Run
+    case Op::End:
       return {};
   }
   // The commands that ran a frame of their own.

@@ -19,11 +19,7 @@ bool IsBareName(std::string_view name) {
 
 FileIO::FileIO() : FileIO(DefaultDataFolder()) {}
 
-FileIO::FileIO(std::filesystem::path dataFolder) : m_DataFolder(std::move(dataFolder).lexically_normal()) {
-  if (!m_DataFolder.has_filename() && m_DataFolder.has_relative_path()) {
-    m_DataFolder = m_DataFolder.parent_path();  // "…/data/" is the folder "…/data"
-  }
-}
+FileIO::FileIO(std::filesystem::path folder) : m_Folder(std::move(folder).lexically_normal()) {}
 
 std::filesystem::path FileIO::pathForDocumentsFile(std::string_view fileName) const {
   if (!IsBareName(fileName)) {
@@ -31,7 +27,7 @@ std::filesystem::path FileIO::pathForDocumentsFile(std::string_view fileName) co
                "\" refused: names are bare, without path separators or \"..\"");
     return {};
   }
-  return m_DataFolder.parent_path() / std::filesystem::path(fileName);
+  return m_Folder / std::filesystem::path(fileName);
 }
 
 bool FileIO::writeStringToFile(std::string_view text, std::string_view fileName) const {

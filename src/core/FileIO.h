@@ -1,5 +1,7 @@
 // The client's local files ("OptionState", "CurCostumeState"): one line of text each, addressed by
-// a bare name and kept in the parent of the application's data folder.
+// a bare name and kept in the folder the application names for them. A phone names the folder above
+// its persistent data folder; the desktop names its data folder itself (--data), so that nothing is
+// written outside the folder the user chose.
 #pragma once
 
 #include <filesystem>
@@ -13,10 +15,9 @@ namespace cv {
 
 class FileIO : public Component {
  public:
-  // The platform's default data folder (on the desktop ~/.local/share/corvinelle/data, so the files
-  // land in ~/.local/share/corvinelle/).
+  // The platform's default data folder (on the desktop ~/.local/share/corvinelle/data).
   FileIO();
-  explicit FileIO(std::filesystem::path dataFolder);
+  explicit FileIO(std::filesystem::path folder);
 
   // The full path of a local file; empty when the name is refused (logged): a name must be bare,
   // without path separators or "..".
@@ -28,10 +29,8 @@ class FileIO : public Component {
   // not exist or the name is refused.
   std::optional<std::string> readStringFromFile(std::string_view fileName) const;
 
-  const std::filesystem::path& DataFolder() const { return m_DataFolder; }
-
  private:
-  std::filesystem::path m_DataFolder;
+  std::filesystem::path m_Folder;
 };
 
 }  // namespace cv

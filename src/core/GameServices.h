@@ -24,7 +24,7 @@ struct GameServices {
   Notifier& notifier;
   Vibrator& vibrator;
   Device& device;
-  std::filesystem::path dataFolder;   // the local files live in its parent (FileIO)
+  std::filesystem::path dataFolder;   // the local files live in it (FileIO)
   std::filesystem::path contentRoot;  // GameTable/, sounds/, layouts/, sprites/
   ApplicationSettings settings;
 };

@@ -5,25 +5,6 @@
 
 namespace cv {
 
-std::string_view SystemLanguageName(SystemLanguage language) {
-  switch (language) {
-    case SystemLanguage::Korean:
-      return "Korean";
-    case SystemLanguage::English:
-      return "English";
-    case SystemLanguage::Japanese:
-      return "Japanese";
-    case SystemLanguage::Chinese:
-      return "Chinese";
-    case SystemLanguage::Thai:
-      return "Thai";
-    case SystemLanguage::Unknown:
-    case SystemLanguage::Other:
-      break;
-  }
-  return "Unknown";
-}
-
 RequestDictionary LoginRequest(const UserData* user, const BuildInfo& build, SystemLanguage language) {
   const auto text = [](const std::string& value) { return std::optional<std::string>(value); };
   const std::string none;

@@ -13,7 +13,5 @@ class UserData;
 
 // The keys in the order the server reads them. Without player state the guest fields are empty.
 RequestDictionary LoginRequest(const UserData* user, const BuildInfo& build, SystemLanguage language);
-// The system language as an English name ("Korean", "English", ...; "Unknown" when not known).
-std::string_view SystemLanguageName(SystemLanguage language);
 
 }  // namespace cv

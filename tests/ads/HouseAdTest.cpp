@@ -170,7 +170,7 @@ TEST_F(HouseAds, Screenshot) {
   ASSERT_NE(ad, nullptr);
   ad->Show({});
   app.StepSeconds(1.2);
-  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "docs/images/house_ad.png"));
+  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_DOC_IMAGES_DIR) / "house_ad.png"));
 }
 
 }  // namespace

@@ -88,5 +88,34 @@ TEST_F(ScriptRunnerTest, TheGameQuittingEndsTheSession) {
   EXPECT_EQ(Run("quit\nexpect-visible 400 true\n").m_Message, "t.txt:1: quit");
 }
 
+TEST_F(ScriptRunnerTest, IfRunsItsBlockOnlyWhenTheWidgetIsSoAndAMissingOneIsHidden) {
+  const ScriptOutcome outcome =
+      Run("wait-state TITLE 1\n"
+          "if visible 100\n"
+          "  screenshot shown\n"
+          "end\n"
+          "if hidden 100\n"
+          "  expect-visible 100 false\n"
+          "end\n"
+          "if visible 12345\n"
+          "  expect-visible 100 false\n"
+          "end\n"
+          "if hidden Main/Nowhere\n"
+          "  screenshot missing\n"
+          "end\n"
+          "if visible 100\n"
+          "  if visible 400\n"
+          "    expect-visible 100 false\n"
+          "  end\n"
+          "  screenshot nested\n"
+          "end\n");
+  EXPECT_EQ(outcome.m_ExitCode, ScriptOutcome::kPassed) << outcome.m_Message;
+  for (const char* shot : {"shown.png", "missing.png", "nested.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(shots.Path() / "shots" / shot)) << shot;
+  }
+  const ScriptOutcome failed = Run("if visible 100\n  expect-visible 100 false\nend\nquit\n");
+  EXPECT_EQ(failed.m_Message, "t.txt:2: expect-visible 100 false: expected hidden, saw it visible");
+}
+
 }  // namespace
 }  // namespace cv::test

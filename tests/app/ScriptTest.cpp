@@ -79,6 +79,11 @@ TEST(Script, NamesEveryBadLineAndWhatIsWrong) {
       {"screenshot ../escape", "a screenshot name is"},
       {"screenshot", "a screenshot name is"},
       {"quit now", "unexpected \"now\" after quit"},
+      {"if shown 102\nend", "expected visible or hidden, not \"shown\""},
+      {"if visible\nend", "a widget id or a node path is missing"},
+      {"if hidden 102 true\nend", "unexpected \"true\" after if"},
+      {"end", "end without an if"},
+      {"if visible 102", "if without its end"},
   };
   for (const auto& [line, problem] : cases) {
     const Script script = ParseScript("# first\n" + line + "\n", "bad.txt");
@@ -89,6 +94,28 @@ TEST(Script, NamesEveryBadLineAndWhatIsWrong) {
   const Script several = ParseScript("wait x\nquit\nclick\n", "s.txt");
   EXPECT_EQ(several.m_Errors, (std::vector<std::string>{"s.txt:1: \"x\" is not a number of seconds from 0 to 3600",
                                                         "s.txt:3: a widget id or a node path is missing"}));
+}
+
+TEST(Script, EachIfKnowsWhereItsBlockEnds) {
+  const Script script = ParseScript(
+      "if visible 102\n"
+      "  click 102\n"
+      "  if hidden \"UI Root (2D)/Main/LobbyWindow\"\n"
+      "  end\n"
+      "end\n"
+      "quit\n",
+      "s.txt");
+  ASSERT_TRUE(script.Ok()) << script.m_Errors.front();
+  const std::vector<ScriptCommand>& c = script.m_Commands;
+  ASSERT_EQ(c.size(), 6u);
+  EXPECT_EQ(c[0].m_Op, Op::If);
+  EXPECT_TRUE(c[0].m_Flag);
+  EXPECT_EQ(c[0].m_Target.m_Id, 102);
+  EXPECT_EQ(c[0].m_BlockEnd, 4u);
+  EXPECT_FALSE(c[2].m_Flag);
+  EXPECT_EQ(c[2].m_Target.m_Path, "UI Root (2D)/Main/LobbyWindow");
+  EXPECT_EQ(c[2].m_BlockEnd, 3u);
+  EXPECT_EQ(c[3].m_Op, Op::End);
 }
 
 }  // namespace

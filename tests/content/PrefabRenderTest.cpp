@@ -1,5 +1,5 @@
 // Every item drawing loads through the layout loader, and a full costume drawn by the engine
-// stacks its layers the way the doll expects (written to docs/images/doll_in_engine.png).
+// stacks its layers the way the doll expects (the picture docs/images/doll_in_engine.png).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,7 +85,7 @@ TEST(ShippedDrawings, AFullCostumeDrawsInLayerOrder) {
     }
   }
   EXPECT_GT(changed, 200) << "the costume should cover much of the doll's area";
-  ASSERT_TRUE(app.SaveScreenshot(fs::path(CORVINELLE_SOURCE_DIR) / "docs/images/doll_in_engine.png"));
+  ASSERT_TRUE(app.SaveScreenshot(fs::path(CORVINELLE_DOC_IMAGES_DIR) / "doll_in_engine.png"));
 }
 
 }  // namespace

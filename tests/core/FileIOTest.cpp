@@ -13,14 +13,14 @@ namespace {
 class FileIOTest : public ::testing::Test {
  protected:
   test::TempFolder temp;
-  // The data folder and its parent do not exist yet.
+  // The data folder does not exist yet.
   std::filesystem::path dataFolder = temp.Path() / "share" / "corvinelle" / "data";
   Node node;
   FileIO& files = node.AddComponent<FileIO>(dataFolder);
 };
 
-TEST_F(FileIOTest, FilesLiveInTheParentOfTheDataFolder) {
-  const std::filesystem::path expected = temp.Path() / "share" / "corvinelle" / "OptionState";
+TEST_F(FileIOTest, FilesLiveInTheDataFolder) {
+  const std::filesystem::path expected = dataFolder / "OptionState";
   EXPECT_EQ(files.pathForDocumentsFile("OptionState"), expected);
   EXPECT_EQ(FileIO(dataFolder.string() + "/").pathForDocumentsFile("OptionState"), expected);
 }
@@ -39,7 +39,7 @@ TEST_F(FileIOTest, MissingEmptyAndMultiLineFiles) {
   EXPECT_EQ(files.readStringFromFile("CurCostumeState"), std::nullopt);
 
   const auto writeRaw = [this](std::string_view bytes) {
-    std::filesystem::create_directories(dataFolder.parent_path());
+    std::filesystem::create_directories(dataFolder);
     std::ofstream(files.pathForDocumentsFile("CurCostumeState"), std::ios::binary) << bytes;
   };
   writeRaw("");

@@ -28,8 +28,8 @@ TEST(UserData, DotSplitGivesMinusOneForPiecesThatDoNotParse) {
 
 TEST(UserData, LanguageIndexIsZeroOnlyForKorean) {
   EXPECT_EQ(UserData(SystemLanguage::Korean).m_SelectedLanguageIndex, 0);
-  for (const SystemLanguage other : {SystemLanguage::English, SystemLanguage::Japanese, SystemLanguage::Chinese,
-                                     SystemLanguage::Other, SystemLanguage::Unknown}) {
+  for (const SystemLanguage other : {SystemLanguage::English, SystemLanguage::Japanese, SystemLanguage::German,
+                                     SystemLanguage::ChineseSimplified, SystemLanguage::Unknown}) {
     EXPECT_EQ(UserData(other).m_SelectedLanguageIndex, 1);
   }
 }

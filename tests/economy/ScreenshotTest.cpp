@@ -66,8 +66,7 @@ TEST(Screenshot, AFullCostumeUnderTheCurrencyPanel) {
     drawn += drawing != nullptr ? 1 : 0;
   }
   EXPECT_EQ(drawn, 33);
-  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_SOURCE_DIR) /
-                                 "docs/images/charslot_full_costume.png"));
+  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_DOC_IMAGES_DIR) / "charslot_full_costume.png"));
 }
 
 }  // namespace

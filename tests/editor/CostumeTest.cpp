@@ -99,7 +99,7 @@ class CurCostumeFile : public ::testing::Test {
   }
 
   TempFolder temp;
-  FileIO files{temp.Path() / "data"};
+  FileIO files{temp.Path()};
 };
 
 TEST_F(CurCostumeFile, SavesOneLine) {

@@ -47,8 +47,7 @@ TEST(SelectCharScreenshot, AvatarRoomWithAFullCostume) {
     drawn += drawing != nullptr ? 1 : 0;
   }
   EXPECT_EQ(drawn, 33);
-  ASSERT_TRUE(
-      app.SaveScreenshot(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "docs/images/dressup_avatar.png"));
+  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_DOC_IMAGES_DIR) / "dressup_avatar.png"));
 }
 
 }  // namespace

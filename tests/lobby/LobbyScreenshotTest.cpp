@@ -15,7 +15,7 @@
 namespace cv::test {
 namespace {
 
-const std::filesystem::path kImages = std::filesystem::path(CORVINELLE_SOURCE_DIR) / "docs/images";
+const std::filesystem::path kImages = std::filesystem::path(CORVINELLE_DOC_IMAGES_DIR);
 
 TEST(LobbyScreenshot, TheLobbyAndTheHouseAdvertisementOverIt) {
   GameTestOptions options;

@@ -43,7 +43,7 @@ std::unique_ptr<GameFeature> LayoutsFeature(std::vector<std::string> layouts) {
 GameTestApp::GameTestApp(GameTestOptions options)
     : GameTestPlatform(options),
       TestApp(options.app),
-      m_services{Audio(), m_notifier, m_vibrator, m_device, m_folder.Path() / "data", options.app.contentRoot, {}} {
+      m_services{Audio(), m_notifier, m_vibrator, m_device, m_folder.Path(), options.app.contentRoot, {}} {
   Main::Reset();
   ErrorList::Clear();
   for (const auto& [name, line] : options.localFiles) {

@@ -47,7 +47,7 @@ class GalleryTest : public ::testing::Test {
 };
 
 TEST_F(GalleryTest, DrawsTextMasksAndBlendsAndWritesItsPicture) {
-  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "docs/images/gallery.png"));
+  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_DOC_IMAGES_DIR) / "gallery.png"));
   const Image shot = app.Screenshot();
   ASSERT_EQ(shot.width, 720);
 

@@ -99,8 +99,7 @@ TEST(GameScene, MessageBoxDrawsOverTheLoadingOverlay) {
   Main::m_MessageTextManager->AddMessage("Costume saved!");
   app.StepSeconds(0.6);
   ASSERT_TRUE(Main::m_LoadingWindow->m_isVisible);
-  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_SOURCE_DIR) /
-                                 "docs/images/messagebox_over_loading.png"));
+  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_DOC_IMAGES_DIR) / "messagebox_over_loading.png"));
   const Image shot = app.Screenshot();
   // The box's light card shows where the overlay's dim covers everything else.
   const Vec2 card = *app.ScreenCenter(*app.FindById(MessageBoxManager::kTextId));
@@ -111,7 +110,7 @@ TEST(GameScene, MessageBoxDrawsOverTheLoadingOverlay) {
   app.StepSeconds(2.0);
   Main::m_PauseWindow->OpenWindow();
   app.StepSeconds(0.6);
-  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "docs/images/options_window.png"));
+  ASSERT_TRUE(app.SaveScreenshot(std::filesystem::path(CORVINELLE_DOC_IMAGES_DIR) / "options_window.png"));
 }
 
 }  // namespace

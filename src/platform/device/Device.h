@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace cv {
+#include "platform/device/SystemLanguage.h"
 
-enum class SystemLanguage { Unknown, Korean, English, Japanese, Chinese, Thai, Other };
+namespace cv {
 
 class Device {
  public:

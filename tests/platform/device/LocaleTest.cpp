@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/Locale.h"
@@ -15,19 +16,65 @@ EnvironmentLookup FakeEnvironment(std::map<std::string, std::string> values) {
   };
 }
 
-TEST(Locale, LanguageIsTheCodeBeforeTerritoryCharsetAndModifier) {
-  const std::pair<const char*, SystemLanguage> cases[] = {
-      {"ko_KR.UTF-8", SystemLanguage::Korean},   {"ko", SystemLanguage::Korean},
-      {"ko.UTF-8", SystemLanguage::Korean},      {"ko_KR@euro", SystemLanguage::Korean},
-      {"en_US.UTF-8", SystemLanguage::English},  {"ja_JP.UTF-8", SystemLanguage::Japanese},
-      {"zh_TW.UTF-8", SystemLanguage::Chinese},  {"th_TH.UTF-8", SystemLanguage::Thai},
-      {"de_DE.UTF-8", SystemLanguage::Other},    {"kok_IN", SystemLanguage::Other},
-      {"C", SystemLanguage::Unknown},            {"C.UTF-8", SystemLanguage::Unknown},
-      {"POSIX", SystemLanguage::Unknown},        {"", SystemLanguage::Unknown},
+// What the login request sends for each locale the system may report.
+TEST(Locale, EachLocaleGivesTheLanguagesEnglishName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ko_KR.UTF-8", "Korean"},
+      {"ko", "Korean"},
+      {"ko.UTF-8", "Korean"},
+      {"ko_KR@euro", "Korean"},
+      {"en_US.UTF-8", "English"},
+      {"en_GB", "English"},
+      {"EN_us", "English"},
+      {"ja_JP.UTF-8", "Japanese"},
+      {"de_DE.UTF-8", "German"},
+      {"de_AT@euro", "German"},
+      {"fr_FR.UTF-8", "French"},
+      {"fr_CA", "French"},
+      {"es_MX.UTF-8", "Spanish"},
+      {"pt_BR.UTF-8", "Portuguese"},
+      {"pt_PT", "Portuguese"},
+      {"it_IT", "Italian"},
+      {"ru_RU.KOI8-R", "Russian"},
+      {"th_TH.UTF-8", "Thai"},
+      {"vi_VN", "Vietnamese"},
+      {"id_ID", "Indonesian"},
+      {"he_IL", "Hebrew"},
+      {"iw_IL", "Hebrew"},
+      {"nb_NO.UTF-8", "Norwegian"},
+      {"nn_NO", "Norwegian"},
+      {"sr_RS@latin", "SerboCroatian"},
+      {"hr_HR", "SerboCroatian"},
+      {"hu_HU", "Hungarian"},
+      {"zh_CN.UTF-8", "ChineseSimplified"},
+      {"zh_SG", "ChineseSimplified"},
+      {"zh", "ChineseSimplified"},
+      {"zh_TW.UTF-8", "ChineseTraditional"},
+      {"zh_TW.Big5", "ChineseTraditional"},
+      {"zh_HK.UTF-8", "ChineseTraditional"},
+      {"zh_MO", "ChineseTraditional"},
+      {"zh_Hant_TW", "ChineseTraditional"},
+      {"zh-Hant", "ChineseTraditional"},
+      {"kok_IN", "Unknown"},
+      {"eo", "Unknown"},
+      {"C", "Unknown"},
+      {"C.UTF-8", "Unknown"},
+      {"POSIX", "Unknown"},
+      {"", "Unknown"},
   };
-  for (const auto& [locale, language] : cases) {
-    EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
+  for (const auto& [locale, name] : cases) {
+    EXPECT_EQ(SystemLanguageName(LanguageFromLocale(locale)), name) << locale;
   }
+}
+
+TEST(Locale, EveryLanguageHasItsOwnName) {
+  std::set<std::string_view> names;
+  for (int value = 0; value <= static_cast<int>(SystemLanguage::Vietnamese); ++value) {
+    names.insert(SystemLanguageName(static_cast<SystemLanguage>(value)));
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(SystemLanguage::Vietnamese) + 1);
+  EXPECT_EQ(SystemLanguageName(SystemLanguage::Unknown), "Unknown");
+  EXPECT_EQ(SystemLanguageName(SystemLanguage::Vietnamese), "Vietnamese");
 }
 
 TEST(Locale, LcAllThenLcMessagesThenLangAndEmptyValuesAreSkipped) {
