@@ -3,6 +3,7 @@
 #include "core/GameRegistry.h"
 #include "core/SceneBuilder.h"
 #include "core/Stage.h"
+#include "net/DispatchTable.h"
 #include "net/LoginRetry.h"
 #include "net/LoginWindow.h"
 #include "net/PHPServerLayer.h"
@@ -42,6 +43,10 @@ class NetFeature final : public GameFeature {
     stage.OnEnter(GAMEROOMSTATE::TITLE, [login] { login->OpenWindow(); });
     stage.OnEnter(GAMEROOMSTATE::LOBBY, [login] { login->CloseWindow(); });
     server->m_LoginHooks.Expect(registry);
+    for (const DispatchEntry& entry : DispatchTable()) {
+      registry.Expect("the answer handler of \"" + std::string(entry.m_Command) + "\"", std::string(entry.m_Feature),
+                      [server, command = entry.m_Command] { return server->HasResponse(command); });
+    }
   }
 
  private:

@@ -92,6 +92,7 @@ class PHPServerLayer : public Component {
   // The response function of a command of the dispatch table (replacing an earlier one). False
   // (logged) for a command the client never sends.
   bool SetResponse(std::string_view command, ResponseFunction function);
+  bool HasResponse(std::string_view command) const { return m_Responses.find(command) != m_Responses.end(); }
 
   // Looks up the busy indicator.
   void InitGUI() override;

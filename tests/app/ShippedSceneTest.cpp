@@ -84,6 +84,7 @@ TEST_F(ShippedScene, AFeatureThatLeavesItsWiringOutIsRefused) {
   } cases[] = {
       {"lobby", "the Yes action of message box kind 11 is left unset by the feature \"lobby\""},
       {"economy", "the login hook m_UpdateBuyState is left unset by the feature \"economy\""},
+      {"editor", "the answer handler of \"buyitem\" is left unset by the feature \"editor\""},
   };
   for (const auto& c : cases) {
     GameTestOptions options = Shipped();
@@ -107,6 +108,7 @@ TEST_F(ShippedScene, AHookWhoseFeatureIsThereButNeverFillsItIsRefused) {
       {"cosplay", "m_LoadCosPercentStateString"},
       {"contest", "m_StartContestRanking"},
       {"evaluation", "m_OpenEvaluation"},
+      {"shop", "the answer handler of \"buymoneyitem\""},
   };
   for (const auto& c : cases) {
     GameTestOptions options = Shipped();
