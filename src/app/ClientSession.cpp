@@ -100,9 +100,6 @@ int RunHeadless(const ClientOptions& options, const SharedConfig& config) {
 
   ScriptHooks hooks;
   hooks.roomState = []() -> std::optional<RoomStateView> {
-    if (Main::m_Stage == nullptr) {
-      return std::nullopt;
-    }
     return RoomStateView{Main::m_Stage->GetState(), Main::m_Stage->m_StateChangeOnceAction};
   };
   hooks.quitRequested = [&device] { return device.QuitRequested(); };

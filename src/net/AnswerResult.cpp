@@ -6,7 +6,7 @@
 namespace cv {
 
 bool AcceptAnswer(std::string_view code) {
-  if (code == "0" && Main::m_MessageBoxManager != nullptr) {
+  if (code == "0") {
     Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "", -1);
   }
   return code == "1";

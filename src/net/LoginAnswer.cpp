@@ -52,11 +52,7 @@ struct Field {
 
 using StateStringLoader = void (UserData::*)(GameTableManager&, std::string_view) const;
 
-void LoadStateString(const Context& c, StateStringLoader load, std::string_view text, std::string_view what) {
-  if (Main::m_GameTableManager == nullptr) {
-    Log::Warn("login answer: no game tables; the " + std::string(what) + " is not applied");
-    return;
-  }
+void LoadStateString(const Context& c, StateStringLoader load, std::string_view text) {
   (c.user.*load)(*Main::m_GameTableManager, text);
 }
 
@@ -66,16 +62,12 @@ void CallHook(const Hook<void(const std::string&)>& hook, std::string_view text)
 void LoadErrorTextsAndShowTitle() {
   LoadPlayerErrorTexts();
   FillFixedTextLabels();
-  if (Main::m_Stage != nullptr) {
-    Main::m_Stage->SetState(GAMEROOMSTATE::TITLE);
-  }
+  Main::m_Stage->SetState(GAMEROOMSTATE::TITLE);
 }
 
 void VersionGate(Context& c, float leastVersion) {
   if (LeastVersionNeedsUpdate(leastVersion)) {
-    if (Main::m_MessageBoxManager != nullptr) {
-      Main::m_MessageBoxManager->Add_Message(GameMessageType::UpdateApp, kUpdateAppText, -1);
-    }
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::UpdateApp, kUpdateAppText, -1);
     return;
   }
   c.server.StartRoutine(UserDataRequests::REQ_getcharinfo());
@@ -91,15 +83,15 @@ constexpr std::array<Field, Login::Record::kSize> kFields = {{
     {"HaveJewel", Kind::Int64, [](Context& c, const Value& v) { c.user.SetJewel(v.i64); }},
     {"BuyItemState", Kind::Text,
      [](Context& c, const Value& v) {
-       LoadStateString(c, &UserData::LoadBuyItemStateString, v.text, "buy-item state string");
+       LoadStateString(c, &UserData::LoadBuyItemStateString, v.text);
      }},
     {"ShopBuyState", Kind::Text,
      [](Context& c, const Value& v) {
-       LoadStateString(c, &UserData::LoadShopItemBuyStateString, v.text, "shop buy-state string");
+       LoadStateString(c, &UserData::LoadShopItemBuyStateString, v.text);
      }},
     {"AlbaCntState", Kind::Text,
      [](Context& c, const Value& v) {
-       LoadStateString(c, &UserData::LoadAlbaCntStateString, v.text, "job-count state string");
+       LoadStateString(c, &UserData::LoadAlbaCntStateString, v.text);
        c.server.m_LoginHooks.m_UpdateBuyState();
      }},
     {"AlbaIndex", Kind::Int32, [](Context& c, const Value& v) { c.user.m_AlbaIndex = v.i32; }},
@@ -208,7 +200,7 @@ std::optional<std::array<Value, kFields.size()>> ParseRecord(const AnswerRecord&
 bool LeastVersionNeedsUpdate(float leastVersion) { return static_cast<double>(leastVersion) > kLeastVersionGate; }
 
 void LoadPlayerErrorTexts() {
-  if (!ErrorList::m_ErrorList.empty() || Main::m_GameServices == nullptr) {
+  if (!ErrorList::m_ErrorList.empty()) {
     return;
   }
   if (const std::optional<TableError> error = ErrorList::Load_ErrorListFile(
@@ -220,10 +212,6 @@ void LoadPlayerErrorTexts() {
 std::string ApplyLoginAnswer(PHPServerLayer& server, const std::string& code, const std::string& payload) {
   if (code != "1") {
     Log::Info("login answer: result code " + code + "; staying on the title");
-    return code;
-  }
-  if (Main::m_UserData == nullptr) {
-    Log::Error("login answer: no player state to apply it to");
     return code;
   }
   Context context{server, *Main::m_UserData};
@@ -243,9 +231,7 @@ std::string ApplyLoginAnswer(PHPServerLayer& server, const std::string& code, co
     Log::Error("login answer: no record could be applied; staying on the title");
     return code;
   }
-  if (Main::m_Stage != nullptr) {
-    Main::m_Stage->SetState(GAMEROOMSTATE::LOBBY);
-  }
+  Main::m_Stage->SetState(GAMEROOMSTATE::LOBBY);
   context.user.m_isLoginEnd = true;
   server.m_LoginHooks.m_StartContestRanking();
   return code;

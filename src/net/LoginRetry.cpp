@@ -16,10 +16,6 @@ void LoginRetry::Offer(ExchangeResult result) {
     Log::Info("login: the answer ends the session; no retry offered");
     return;
   }
-  if (Main::m_MessageBoxManager == nullptr) {
-    Log::Error("login: not signed in, and no message box to offer a retry");
-    return;
-  }
   // Before the first login answer the texts are not loaded yet.
   LoadPlayerErrorTexts();
   const int text = result == ExchangeResult::Unreachable ? kUnreachableText : kNotSignedInText;
@@ -27,10 +23,6 @@ void LoginRetry::Offer(ExchangeResult result) {
   Main::m_MessageBoxManager->Add_Message(GameMessageType::LoginRetry, ErrorList::GetErrorText(text), -1);
 }
 
-void LoginRetry::SignInAgain() {
-  if (Main::m_Stage != nullptr) {
-    Main::m_Stage->SetState(GAMEROOMSTATE::LOGIN);
-  }
-}
+void LoginRetry::SignInAgain() { Main::m_Stage->SetState(GAMEROOMSTATE::LOGIN); }
 
 }  // namespace cv

@@ -51,10 +51,6 @@ void LoginWindow::ClickGuestLogin() {
     return;
   }
   m_ClickOnce = false;
-  if (Main::m_UserData == nullptr || Main::m_GameServices == nullptr || Main::m_Stage == nullptr) {
-    Log::Error("LoginWindow: no player state, device or room states; no login");
-    return;
-  }
   UserData& user = *Main::m_UserData;
   user.m_GoogleID = Main::m_GameServices->device.DeviceUniqueIdentifier();
   user.m_GoogleUserNickName = GuestNickName(user.m_GoogleID);

@@ -104,13 +104,11 @@ Routine PHPServerLayer::SendRequest(RequestBuilder build) {
 
 Routine PHPServerLayer::REQ_Login() {
   RequestBuilder build = [this] {
-    const SystemLanguage language = Main::m_GameServices != nullptr ? Main::m_GameServices->device.GetSystemLanguage()
-                                                                    : SystemLanguage::Unknown;
-    return LoginRequest(Main::m_UserData, m_Build, language);
+    return LoginRequest(Main::m_UserData, m_Build, Main::m_GameServices->device.GetSystemLanguage());
   };
   ExchangeResult result = ExchangeResult::Unreachable;
   co_await Exchange(std::move(build), false, result);
-  if (Main::m_UserData != nullptr && !Main::m_UserData->m_isLoginEnd) {
+  if (!Main::m_UserData->m_isLoginEnd) {
     LoginRetry::Offer(result);
   }
 }
@@ -193,9 +191,7 @@ PHPServerLayer::Received PHPServerLayer::Dispatch(std::string_view line) {
 
   if (const GlobalAnswer* global = FindGlobalAnswer(command)) {
     Log::Info("PHPServerLayer: " + m_SentCommand + ": answered \"" + command + "\"");
-    if (Main::m_MessageBoxManager != nullptr) {
-      Main::m_MessageBoxManager->Add_Message(global->m_Kind, GlobalAnswerText(*global, payload), -1);
-    }
+    Main::m_MessageBoxManager->Add_Message(global->m_Kind, GlobalAnswerText(*global, payload), -1);
     return {EndsSession(*global) ? ExchangeResult::SessionEnded : ExchangeResult::Refused, {}};
   }
   if (const auto found = m_Responses.find(command); found != m_Responses.end()) {
@@ -213,9 +209,7 @@ PHPServerLayer::Received PHPServerLayer::Dispatch(std::string_view line) {
 }
 
 void PHPServerLayer::TellUnreachable() {
-  if (Main::m_MessageTextManager != nullptr) {
-    Main::m_MessageTextManager->AddMessage(kUnreachableText.For(PlayerLanguageIndex()));
-  }
+  Main::m_MessageTextManager->AddMessage(kUnreachableText.For(PlayerLanguageIndex()));
 }
 
 }  // namespace cv

@@ -6,6 +6,7 @@
 #include "core/MessageBoxManager.h"
 #include "core/UserData.h"
 #include "net/AnswerPayload.h"
+#include "net/AnswerResult.h"
 #include "net/PHPServerLayer.h"
 #include "platform/base/Log.h"
 #include "protocol/RecordView.h"
@@ -17,27 +18,17 @@ namespace {
 using protocol::GetCharInfo;
 
 RequestDictionary GetCharInfoRequest() {
-  return protocol::MakeRequest<GetCharInfo>({{"UserID", Main::m_UserData != nullptr ? Main::m_UserData->m_ID : ""}});
+  return protocol::MakeRequest<GetCharInfo>({{"UserID", Main::m_UserData->m_ID}});
 }
 
 }  // namespace
 
 Routine UserDataRequests::REQ_getcharinfo() {
-  if (Main::m_PHPServerLayer == nullptr) {
-    Log::Error("getcharinfo: no transport");
-    co_return;
-  }
   co_await Main::m_PHPServerLayer->SendRequest(&GetCharInfoRequest);
 }
 
 std::string UserDataRequests::RES_getcharinfo(const std::string& code, const std::string& payload) {
-  if (code == "0") {
-    if (Main::m_MessageBoxManager != nullptr) {
-      Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "", -1);
-    }
-    return code;
-  }
-  if (code != "1" || Main::m_UserData == nullptr) {
+  if (!AcceptAnswer(code)) {
     return code;
   }
   const std::vector<AnswerRecord> records = SplitPayload(payload);
