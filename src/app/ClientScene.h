@@ -9,7 +9,6 @@
 
 namespace cv {
 
-class GameRegistry;
 class HouseAdService;
 class HttpClient;
 class UIHost;
@@ -27,13 +26,10 @@ class ClientScene {
 
   bool Ok() const { return m_Error.empty(); }
   const std::string& Error() const { return m_Error; }
-  // The scene's registry (null when the build failed).
-  GameRegistry* Registry() const { return m_Registry; }
 
  private:
   std::unique_ptr<HouseAdService> m_Ads;
   GameFeatures m_Features;
-  GameRegistry* m_Registry = nullptr;
   std::string m_Error;
 };
 
