@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Format.h"
 #include "platform/ui/UILabel.h"
+#include "protocol/GameRules.h"
 
 namespace cv {
 
@@ -23,31 +24,25 @@ void GoldPanel::OnInitGUI() {
         Format("GoldPanel: widgets {0} to {1} are incomplete in the scene; the panel shows what it finds",
                kMainPanelId, kPointLabelId));
   }
-  UserData* user = Main::m_UserData;
-  if (user == nullptr) {
-    return;
-  }
+  UserData& user = *Main::m_UserData;
   if (UILabel* jewel = m_JewelLabel) {
-    user->AddJewelLabel([jewel](const std::string& text) { jewel->SetText(text); });
+    user.AddJewelLabel([jewel](const std::string& text) { jewel->SetText(text); });
   }
   if (UILabel* nickName = m_NickNameLabel) {
-    user->AddNickNameLabel([nickName](const std::string& text) { nickName->SetText(text); });
+    user.AddNickNameLabel([nickName](const std::string& text) { nickName->SetText(text); });
   }
 }
 
 void GoldPanel::UpdateBuyState() {
-  GameTableManager* tables = Main::m_GameTableManager;
-  if (tables == nullptr) {
-    return;
-  }
-  for (const auto& item : tables->m_ITM) {
+  GameTableManager& tables = *Main::m_GameTableManager;
+  for (const auto& item : tables.m_ITM) {
     if (item == nullptr) {
       continue;
     }
-    if (item->m_BuyType == 0 && item->m_isBuy == 0) {
+    if (item->m_BuyType == static_cast<int>(protocol::BuyType::Free) && item->m_isBuy == 0) {
       item->m_isBuy = 1;
-    } else if (item->m_BuyType >= 100) {
-      const ShopTable* pack = tables->Find_SHT_TableByPackIndex(item->m_BuyType);
+    } else if (protocol::IsPackBuyType(item->m_BuyType)) {
+      const ShopTable* pack = tables.Find_SHT_TableByPackIndex(item->m_BuyType);
       if (pack != nullptr && pack->m_BuyCnt > 0) {
         item->m_isBuy = 1;
       }
@@ -57,18 +52,13 @@ void GoldPanel::UpdateBuyState() {
 }
 
 void GoldPanel::UpdatePoint() {
-  const GameTableManager* tables = Main::m_GameTableManager;
-  UserData* user = Main::m_UserData;
-  if (tables == nullptr || user == nullptr) {
-    return;
-  }
   std::int64_t point = 0;
-  for (const auto& item : tables->m_ITM) {
+  for (const auto& item : Main::m_GameTableManager->m_ITM) {
     if (item != nullptr && item->m_isBuy == 1) {
       point += item->m_iPoint;
     }
   }
-  user->m_Point = point;
+  Main::m_UserData->m_Point = point;
   SetPoint(point);
 }
 

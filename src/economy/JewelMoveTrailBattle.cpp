@@ -6,9 +6,7 @@
 namespace cv {
 
 void JewelMoveTrailBattle::OnLanded() {
-  if (SFXManager* sounds = Main::m_SFXManager) {
-    sounds->PlaySound(kLandingSound, false, 1.0f);
-  }
+  Main::m_SFXManager->PlaySound(kLandingSound, false, 1.0f);
 }
 
 }  // namespace cv

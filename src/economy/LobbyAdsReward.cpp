@@ -5,18 +5,18 @@
 #include "core/MessageTextManager.h"
 #include "core/OptionalWidgets.h"
 #include "core/UserData.h"
+#include "protocol/GameRules.h"
 
 namespace cv {
 namespace {
 
-bool PlayerMayTakeReward() {
-  return Main::m_UserData != nullptr && LobbyAdsReward::Available(*Main::m_UserData);
-}
+bool PlayerMayTakeReward() { return LobbyAdsReward::Available(*Main::m_UserData); }
 
 }  // namespace
 
 bool LobbyAdsReward::Available(const UserData& user) {
-  return user.m_LobbyShowAdsCnt < kTotalLimit && user.m_TodayLobbyShowAdsCnt < kDailyLimit;
+  return user.m_LobbyShowAdsCnt < protocol::kLobbyAdsTotalLimit &&
+         user.m_TodayLobbyShowAdsCnt < protocol::kLobbyAdsDailyLimit;
 }
 
 void LobbyAdsReward::ShowButton(Node* button) { SetShown(button, PlayerMayTakeReward()); }
@@ -26,9 +26,7 @@ bool LobbyAdsReward::Offer(Node* button) {
     return true;
   }
   SetShown(button, false);
-  if (Main::m_MessageTextManager != nullptr) {
-    Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(kLimitText));
-  }
+  Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(kLimitText));
   return false;
 }
 

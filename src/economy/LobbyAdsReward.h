@@ -11,11 +11,10 @@ class UserData;
 
 class LobbyAdsReward {
  public:
-  static constexpr int kTotalLimit = 10;  // rewards an account gets in all
-  static constexpr int kDailyLimit = 5;   // rewards an account gets in one day
   static constexpr int kLimitText = 153;  // the toast of a reached daily limit
 
-  // Both counters, m_LobbyShowAdsCnt and m_TodayLobbyShowAdsCnt, are below their limits.
+  // Both counters, m_LobbyShowAdsCnt and m_TodayLobbyShowAdsCnt, are below their limits (the
+  // protocol's kLobbyAdsTotalLimit and kLobbyAdsDailyLimit).
   static bool Available(const UserData& user);
   // The button (may be null) is shown while a reward is available and hidden otherwise.
   static void ShowButton(Node* button);

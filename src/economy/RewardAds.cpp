@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Format.h"
 #include "platform/ui/LayoutBinder.h"
+#include "protocol/GameRules.h"
 
 namespace cv {
 namespace {
@@ -20,21 +21,18 @@ std::size_t SlotOf(AdsType type) { return static_cast<std::size_t>(type); }
 bool IsKnown(AdsType type) { return static_cast<int>(type) >= 0 && SlotOf(type) < kAdsTypeCount; }
 
 void ShowNotReadyToast() {
-  if (Main::m_MessageTextManager != nullptr) {
-    Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(RewardAds::kNotReadyText));
-  }
+  Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(RewardAds::kNotReadyText));
 }
+
+// The try counters are ints.
+constexpr int kTriesGained = static_cast<int>(protocol::kTriesPerAdvertisement);
 
 }  // namespace
 
 RewardAds::RewardAds() {
   m_Payouts[SlotOf(AdsType::BattleReward)] = [] {};
   for (const AdsType type : {AdsType::RandomAdsTry, AdsType::SaveAdsTry, AdsType::ResetAdsTry}) {
-    m_Payouts[SlotOf(type)] = [type] {
-      if (Main::m_UserData != nullptr) {
-        AddAdsTry(*Main::m_UserData, type);
-      }
-    };
+    m_Payouts[SlotOf(type)] = [type] { AddAdsTry(*Main::m_UserData, type); };
   }
 }
 
@@ -107,7 +105,7 @@ void RewardAds::LoadRewardedAd() {
   if (m_Service == nullptr) {
     return;
   }
-  const int language = Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+  const int language = Main::m_UserData->m_SelectedLanguageIndex;
   RequestConfiguration configuration = m_Service->GetRequestConfiguration();
   configuration.tagForChildDirectedTreatment =
       language == 0 ? TagForChildDirectedTreatment::Unspecified : TagForChildDirectedTreatment::True;
@@ -142,15 +140,15 @@ void RewardAds::OnLoaded(std::unique_ptr<LoadedAd> ad, const std::string& error)
 void RewardAds::AddAdsTry(UserData& user, AdsType type) {
   switch (type) {
     case AdsType::RandomAdsTry:
-      user.m_RandomLeftCnt += kAdsTryGain;
+      user.m_RandomLeftCnt += kTriesGained;
       ++user.m_RandomAdsShowCnt;
       break;
     case AdsType::SaveAdsTry:
-      user.m_SaveLeftCnt += kAdsTryGain;
+      user.m_SaveLeftCnt += kTriesGained;
       ++user.m_SaveAdsShowCnt;
       break;
     case AdsType::ResetAdsTry:
-      user.m_ResetLeftCnt += kAdsTryGain;
+      user.m_ResetLeftCnt += kTriesGained;
       ++user.m_ResetAdsShowCnt;
       break;
     default:

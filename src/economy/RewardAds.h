@@ -23,7 +23,6 @@ class RewardAds : public Component {
  public:
   using Payout = std::function<void()>;
   static constexpr int kNotReadyText = 117;
-  static constexpr int kAdsTryGain = 3;
 
   // Installs the payouts that need nothing beyond the player's state: no payout for BattleReward,
   // the try counters for RandomAdsTry, SaveAdsTry and ResetAdsTry.
@@ -50,8 +49,8 @@ class RewardAds : public Component {
   void ShowRewardAds(AdsType type);
   void LoadRewardedAd();
 
-  // The try counters' part of the RandomAdsTry, SaveAdsTry and ResetAdsTry payouts: three more tries
-  // and one more advertisement watched. Other purposes change nothing.
+  // The try counters' part of the RandomAdsTry, SaveAdsTry and ResetAdsTry payouts: the protocol's
+  // kTriesPerAdvertisement more tries and one more advertisement watched. Other purposes change nothing.
   static void AddAdsTry(UserData& user, AdsType type);
 
   void Bind(LayoutBinder& b);

@@ -28,17 +28,17 @@ void ScreenAd::Start() {
 }
 
 bool ScreenAd::NoAdsBought() const {
-  const GameTableManager* tables = Main::m_GameTableManager;
+  const GameTableManager& tables = *Main::m_GameTableManager;
   constexpr auto kPosition = static_cast<std::size_t>(kNoAdsShopPosition);
-  if (tables == nullptr || kPosition >= tables->m_SHT.size() || tables->m_SHT[kPosition] == nullptr) {
+  if (kPosition >= tables.m_SHT.size() || tables.m_SHT[kPosition] == nullptr) {
     return false;
   }
-  return tables->m_SHT[kPosition]->m_BuyCnt > 0;
+  return tables.m_SHT[kPosition]->m_BuyCnt > 0;
 }
 
 void ScreenAd::ShowInitAds(int weight) {
-  LoadingWindow* loading = Main::m_LoadingWindow;
-  if (loading == nullptr || loading->m_OpenCnt == 0) {
+  LoadingWindow& loading = *Main::m_LoadingWindow;
+  if (loading.m_OpenCnt == 0) {
     return;
   }
   ++m_AdsShowCnt;
@@ -55,7 +55,7 @@ void ScreenAd::ShowInitAds(int weight) {
   m_AdsShowCnt = 0;
   TweenManager& tweens = GetScene()->Tweens();
   tweens.DelayedCall(kShowDelay, [this] { ShowAd(); }).SetOwner(GetNode());
-  loading->OpenWindow(kLoadingStepTime);
+  loading.OpenWindow(kLoadingStepTime);
   tweens.DelayedCall(kEarlyShowDelay, [this] { ShowAd(); }).SetOwner(GetNode());
 }
 
@@ -66,9 +66,7 @@ void ScreenAd::ShowAd() {
     return;
   }
   LoadInterstitialAd();
-  if (Main::m_MessageTextManager != nullptr) {
-    Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(kNotReadyText));
-  }
+  Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(kNotReadyText));
   Log::Error("Interstitial ad is not ready yet.");
 }
 
@@ -96,9 +94,7 @@ void ScreenAd::OnLoaded(std::unique_ptr<LoadedAd> ad, const std::string& error) 
   interstitialAd = std::move(ad);
   AdEvents& events = interstitialAd->Events();
   events.onAdPaid = [](const AdValue& value) {
-    if (Main::m_LoadingWindow != nullptr) {
-      Main::m_LoadingWindow->CloseWindow();
-    }
+    Main::m_LoadingWindow->CloseWindow();
     Log::Info(Format("Interstitial ad paid {0} {1}.", value.valueMicros, value.currencyCode));
   };
   events.onAdImpressionRecorded = [] { Log::Info("Interstitial ad recorded an impression."); };

@@ -10,9 +10,7 @@
 namespace cv {
 
 void BuyItemWindowSub::BuyComplte() {
-  if (Main::m_MessageTextManager != nullptr) {
-    Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(kBoughtText));
-  }
+  Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(kBoughtText));
   if (m_BuyEffectObj != nullptr) {
     m_BuyEffectObj->SetActive(false);
     m_BuyEffectObj->SetActive(true);

@@ -28,6 +28,7 @@ void CharSlot::UpdateCharCostume(const DeckInfo& costume) {
   if (m_ParentPanel == nullptr) {
     m_ParentPanel = FindParentPanel();
   }
+  // Checked: a CharSlot also draws without a game scene (prefab tests and benchmarks set the entries).
   const GameTableManager* tables = Main::m_GameTableManager;
   if (tables == nullptr) {
     Log::Error(
@@ -73,7 +74,7 @@ void CharSlot::ClearSlot(std::size_t slot) {
 }
 
 Node* CharSlot::CreateDrawing(const ItemTable& item) {
-  LayoutLoader* loader = Main::m_LayoutLoader;
+  LayoutLoader* loader = Main::m_LayoutLoader;  // checked for the same reason as the tables
   if (loader == nullptr) {
     Log::Error(Format("CharSlot {0}: no layout loader in the registry; item {1} is not drawn",
                       GetNode().Path(), item.index));

@@ -34,11 +34,8 @@ void DeckListSlot::SetData(std::shared_ptr<DeckInfo> deck) {
   if (m_IndexLabel != nullptr) {
     m_IndexLabel->SetText(std::to_string(m_DeckInfo->m_id));
   }
-  DeckListWindow* window = Main::m_DeckListWindow;
-  if (window == nullptr) {
-    return;
-  }
-  const int order = window->m_SortingCnt + kFirstSortingOrder;
+  DeckListWindow& window = *Main::m_DeckListWindow;
+  const int order = window.m_SortingCnt + kFirstSortingOrder;
   if (m_SortingGroup != nullptr) {
     m_SortingGroup->SetSortingOrder(order);
   }
@@ -46,29 +43,27 @@ void DeckListSlot::SetData(std::shared_ptr<DeckInfo> deck) {
     m_SpriteMask->SetFrontSortingOrder(order);
     m_SpriteMask->SetBackSortingOrder(order - 1);
   }
-  window->m_SortingCnt = window->m_SortingCnt + 1 > kLastSortingStep ? 0 : window->m_SortingCnt + 1;
+  window.m_SortingCnt = window.m_SortingCnt + 1 > kLastSortingStep ? 0 : window.m_SortingCnt + 1;
 }
 
 void DeckListSlot::ClickLoadBtn() {
-  DeckListWindow* window = Main::m_DeckListWindow;
-  if (window == nullptr || m_DeckInfo == nullptr) {
+  if (m_DeckInfo == nullptr) {
     return;
   }
-  window->m_LoadDeckInfo = m_DeckInfo;
-  window->LoadDeck();
-  window->EnterAvatarRoom();
+  DeckListWindow& window = *Main::m_DeckListWindow;
+  window.m_LoadDeckInfo = m_DeckInfo;
+  window.LoadDeck();
+  window.EnterAvatarRoom();
 }
 
 void DeckListSlot::ClickDeleteBtn() {
-  DeckListWindow* window = Main::m_DeckListWindow;
-  if (window == nullptr || m_DeckInfo == nullptr) {
+  if (m_DeckInfo == nullptr) {
     return;
   }
-  window->m_DeleteDeckID = m_DeckInfo->m_id;
-  window->DeleteDeck();
-  if (Main::m_SFXManager != nullptr) {
-    Main::m_SFXManager->PlaySound(kDeleteSound, false, 1.0f);
-  }
+  DeckListWindow& window = *Main::m_DeckListWindow;
+  window.m_DeleteDeckID = m_DeckInfo->m_id;
+  window.DeleteDeck();
+  Main::m_SFXManager->PlaySound(kDeleteSound, false, 1.0f);
 }
 
 void DeckListSlot::Bind(LayoutBinder& b) {

@@ -20,15 +20,16 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/LayoutBinder.h"
 #include "platform/ui/UILabel.h"
+#include "protocol/Commands.h"
+#include "protocol/RecordView.h"
+#include "protocol/RequestBuilder.h"
 
 namespace cv {
 namespace {
 
-void OpenLoadingOverlay() {
-  if (Main::m_LoadingWindow != nullptr) {
-    Main::m_LoadingWindow->OpenWindow(DeckListWindow::kLoadingStepTime);
-  }
-}
+using protocol::DeleteCostume;
+
+void OpenLoadingOverlay() { Main::m_LoadingWindow->OpenWindow(DeckListWindow::kLoadingStepTime); }
 
 }  // namespace
 
@@ -46,9 +47,7 @@ void DeckListWindow::OpenWindow() {
   OpenLoadingOverlay();
   WindowBase::OpenWindow();
   m_SlotList.StartRefresh();
-  if (GoldPanel* panel = Main::m_GoldPanel) {
-    panel->CloseWindow();
-  }
+  Main::m_GoldPanel->CloseWindow();
 }
 
 void DeckListWindow::UpdateWindow() { UpdateDeckList(); }
@@ -58,19 +57,15 @@ void DeckListWindow::CloseWindow() {
     return;
   }
   OpenLoadingOverlay();
-  if (Main::m_ScreenAd != nullptr) {
-    Main::m_ScreenAd->ShowInitAds(kCloseAdsWeight);
-  }
+  Main::m_ScreenAd->ShowInitAds(kCloseAdsWeight);
   HideWindow();
-  if (GoldPanel* panel = Main::m_GoldPanel) {
-    panel->OpenWindow();
-  }
+  Main::m_GoldPanel->OpenWindow();
 }
 
 void DeckListWindow::UpdateDeckList() {
   m_SortingCnt = 0;
-  const UserData* user = Main::m_UserData;
-  const int count = user != nullptr ? static_cast<int>(user->m_DeckList.size()) : 0;
+  const UserData& user = *Main::m_UserData;
+  const int count = static_cast<int>(user.m_DeckList.size());
   if (m_DeckCntLabel != nullptr) {
     m_DeckCntLabel->SetText(Format(ErrorList::GetErrorText(kCountText), count, SelectCharWindow::DeckCapacity()));
   }
@@ -87,7 +82,7 @@ void DeckListWindow::UpdateDeckList() {
       break;
     }
     entry->GetNode().SetName(std::to_string(position));
-    entry->SetData(user->m_DeckList[static_cast<std::size_t>(position)]);
+    entry->SetData(user.m_DeckList[static_cast<std::size_t>(position)]);
   }
   for (Node* spacer : {m_Spacer1, m_Spacer2}) {
     if (spacer != nullptr && grid != nullptr) {
@@ -98,9 +93,8 @@ void DeckListWindow::UpdateDeckList() {
 }
 
 void DeckListWindow::LoadDeck() {
-  SelectCharWindow* room = Main::m_SelectCharWindow;
-  if (room != nullptr && m_LoadDeckInfo != nullptr) {
-    room->SetChar(*m_LoadDeckInfo);
+  if (m_LoadDeckInfo != nullptr) {
+    Main::m_SelectCharWindow->SetChar(*m_LoadDeckInfo);
   }
   CloseWindow();
 }
@@ -110,25 +104,22 @@ void DeckListWindow::EnterAvatarRoom() const { m_EnterAvatarRoom(); }
 void DeckListWindow::DeleteDeck() { StartRoutine(REQ_deletecostume(m_DeleteDeckID)); }
 
 Routine DeckListWindow::REQ_deletecostume(int id) {
-  if (Main::m_PHPServerLayer == nullptr || Main::m_UserData == nullptr) {
-    Log::Error("deletecostume: no transport");
-    co_return;
-  }
   RequestBuilder build = [id] {
-    return RequestDictionary{
-        {"select", "deletecostume"}, {"UserID", Main::m_UserData->m_ID}, {"DeleteCostumeIndex", std::to_string(id)}};
+    return protocol::MakeRequest<DeleteCostume>(
+        {{"UserID", Main::m_UserData->m_ID}, {"DeleteCostumeIndex", std::to_string(id)}});
   };
   co_await Main::m_PHPServerLayer->SendRequest(std::move(build));
 }
 
 std::string DeckListWindow::RES_deletecostume(const std::string& code, const std::string& payload) {
-  if (!AcceptAnswer(code) || Main::m_UserData == nullptr) {
+  if (!AcceptAnswer(code)) {
     return code;
   }
   auto& decks = Main::m_UserData->m_DeckList;
-  for (const AnswerRecord& record : SplitPayload(payload)) {
+  for (const AnswerRecord& fields : SplitPayload(payload)) {
+    const protocol::RecordView<DeleteCostume::Record> record(fields);
     int id = 0;
-    if (record.size() < 2 || !ParseAnswerInt(record[1], id)) {
+    if (!record.IsComplete() || !ParseAnswerInt(record["Id"], id)) {
       Log::Warn("deletecostume answer: a record without an identifier; skipped");
       continue;
     }

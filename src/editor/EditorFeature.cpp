@@ -19,6 +19,7 @@
 #include "net/NetFeature.h"
 #include "net/PHPServerLayer.h"
 #include "platform/ui/ComponentRegistry.h"
+#include "protocol/Commands.h"
 
 namespace cv {
 namespace {
@@ -49,12 +50,12 @@ class EditorFeature final : public GameFeature {
     PHPServerLayer& server = *Main::m_PHPServerLayer;
     SelectCharBuyItem* buying = room->m_SelectCharBuyItem;
     DeckListWindow* decks = Main::m_DeckListWindow;
-    server.SetResponse("buyitem", [buying](const std::string& code, const std::string& payload) {
+    server.SetResponse(protocol::BuyItem::kName, [buying](const std::string& code, const std::string& payload) {
       return buying->RES_buyitem(code, payload);
     });
-    server.SetResponse("updateadstry", &SelectCharWindow::RES_updateadstry);
-    server.SetResponse("savecostume", &SelectCharWindow::RES_savecostume);
-    server.SetResponse("deletecostume", [decks](const std::string& code, const std::string& payload) {
+    server.SetResponse(protocol::UpdateAdsTry::kName, &SelectCharWindow::RES_updateadstry);
+    server.SetResponse(protocol::SaveCostume::kName, &SelectCharWindow::RES_savecostume);
+    server.SetResponse(protocol::DeleteCostume::kName, [decks](const std::string& code, const std::string& payload) {
       return decks->RES_deletecostume(code, payload);
     });
 

@@ -7,8 +7,8 @@ namespace cv {
 
 void EmptySlot::ClickBtn() {
   SelectCharWindow::TouchFeedback();
-  if (SelectCharWindow* window = Main::m_SelectCharWindow; window != nullptr && window->m_isVisible) {
-    window->ClickItem(nullptr);
+  if (SelectCharWindow& window = *Main::m_SelectCharWindow; window.m_isVisible) {
+    window.ClickItem(nullptr);
   }
 }
 

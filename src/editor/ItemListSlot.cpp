@@ -10,8 +10,11 @@
 #include "platform/ui/LayoutBinder.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "protocol/GameRules.h"
 
 namespace cv {
+
+using protocol::BuyType;
 
 void ItemListSlot::SetData(ItemTable& item) {
   m_pITM = &item;
@@ -22,19 +25,20 @@ void ItemListSlot::SetData(ItemTable& item) {
   SetShown(m_AdsRoot, false);
   SetShown(m_RubyRoot, false);
   SetShown(m_PackRoot, false);
-  if (item.m_BuyType > 0 && item.m_isBuy == 0) {
+  const auto type = static_cast<BuyType>(item.m_BuyType);
+  if (item.m_BuyType > static_cast<int>(BuyType::Free) && item.m_isBuy == 0) {
     SetShown(m_PriceRoot, true);
-    if (item.m_BuyType >= kPackBuyType) {
+    if (protocol::IsPackBuyType(item.m_BuyType)) {
       SetShown(m_PackRoot, true);
       SetText(m_BuyPriceLabel, "Pak");
-    } else if (item.m_BuyType == 1) {
+    } else if (type == BuyType::Jewels) {
       SetShown(m_RubyRoot, true);
       SetText(m_BuyPriceLabel, Format("{0}", item.m_isPrice));
-    } else if (item.m_BuyType == 2) {
+    } else if (type == BuyType::Reward) {
       SetText(m_BuyPriceLabel, "Alb");
-    } else if (item.m_BuyType == 3) {
+    } else if (type == BuyType::Prize) {
       SetText(m_BuyPriceLabel, "1st");
-    } else if (item.m_BuyType == 4) {
+    } else if (type == BuyType::Advertisement) {
       // The advertisement tag covers the price tag; its text is left as it was.
       SetShown(m_AdsRoot, true);
     }
@@ -44,16 +48,16 @@ void ItemListSlot::SetData(ItemTable& item) {
 }
 
 void ItemListSlot::UpdateCheckMark() {
-  SelectCharWindow* window = Main::m_SelectCharWindow;
-  if (window == nullptr || !window->m_isVisible || window->m_pCurCAT == nullptr) {
+  SelectCharWindow& window = *Main::m_SelectCharWindow;
+  if (!window.m_isVisible || window.m_pCurCAT == nullptr) {
     return;
   }
-  const std::size_t slot = static_cast<std::size_t>(window->m_pCurCAT->m_Index);
-  const bool worn = slot < window->m_CurDeckInfo.m_CostumeIndex.size() &&
-                    window->m_CurDeckInfo.m_CostumeIndex[slot] == m_pITM->index;
+  const std::size_t slot = static_cast<std::size_t>(window.m_pCurCAT->m_Index);
+  const bool worn = slot < window.m_CurDeckInfo.m_CostumeIndex.size() &&
+                    window.m_CurDeckInfo.m_CostumeIndex[slot] == m_pITM->index;
   SetShown(m_CheckObj, worn);
-  if (worn && slot < window->m_LastClickItemSlot.size() && window->m_LastClickItemSlot[slot] == nullptr) {
-    window->m_LastClickItemSlot[slot] = this;
+  if (worn && slot < window.m_LastClickItemSlot.size() && window.m_LastClickItemSlot[slot] == nullptr) {
+    window.m_LastClickItemSlot[slot] = this;
   }
 }
 
@@ -65,11 +69,11 @@ void ItemListSlot::UpdateSelf() {
 
 void ItemListSlot::ClickBtn() {
   SelectCharWindow::TouchFeedback();
-  if (SelectCharWindow* window = Main::m_SelectCharWindow; window != nullptr && window->m_isVisible) {
-    window->ClickItem(m_pITM);
+  if (SelectCharWindow& window = *Main::m_SelectCharWindow; window.m_isVisible) {
+    window.ClickItem(m_pITM);
     // The check mark follows the costume (ClickItem moved it); this entry is where purchase
     // effects start.
-    window->m_LastClickItemSlot2 = this;
+    window.m_LastClickItemSlot2 = this;
   }
   UpdateSelf();
   AddMissionCnt(kMissionItemTouched, 1);

@@ -15,8 +15,6 @@ struct ItemTable;
 
 class ItemListSlot : public Component {
  public:
-  static constexpr int kPackBuyType = 100;  // buy types from here on are shop packs
-
   bool m_isUse = false;
   UISprite* m_ItemImageSprite = nullptr;
   Node* m_PriceRoot = nullptr;

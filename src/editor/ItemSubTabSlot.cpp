@@ -25,8 +25,8 @@ void ItemSubTabSlot::SetSelected(bool selected) {
 }
 
 void ItemSubTabSlot::Click() {
-  if (SelectCharWindow* window = Main::m_SelectCharWindow; window != nullptr && m_pSCA != nullptr) {
-    window->ClickSubItemTab(*m_pSCA);
+  if (m_pSCA != nullptr) {
+    Main::m_SelectCharWindow->ClickSubItemTab(*m_pSCA);
   }
 }
 

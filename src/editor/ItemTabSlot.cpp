@@ -31,9 +31,9 @@ void ItemTabSlot::SetSelected(bool selected) {
 }
 
 void ItemTabSlot::Click() {
-  SelectCharWindow* window = Main::m_SelectCharWindow;
-  if (window != nullptr && window->m_isVisible && m_pCAT != nullptr) {
-    window->ClickItemTab(*m_pCAT);
+  SelectCharWindow& window = *Main::m_SelectCharWindow;
+  if (window.m_isVisible && m_pCAT != nullptr) {
+    window.ClickItemTab(*m_pCAT);
   }
 }
 

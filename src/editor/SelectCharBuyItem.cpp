@@ -19,19 +19,31 @@
 #include "net/PHPServerLayer.h"
 #include "platform/engine/Format.h"
 #include "platform/base/Log.h"
+#include "protocol/Commands.h"
+#include "protocol/GameRules.h"
+#include "protocol/RecordView.h"
+#include "protocol/RequestBuilder.h"
 
 namespace cv {
+namespace {
+
+using protocol::BuyItem;
+using protocol::BuyType;
+
+BuyType BuyTypeOf(const ItemTable& item) { return static_cast<BuyType>(item.m_BuyType); }
+
+}  // namespace
 
 bool SelectCharBuyItem::MustBuy(const ItemTable& item) {
-  return item.m_isBuy == 0 && (item.m_BuyType == kJewelBuyType || item.m_BuyType == kAdsBuyType);
+  return item.m_isBuy == 0 && (BuyTypeOf(item) == BuyType::Jewels || BuyTypeOf(item) == BuyType::Advertisement);
 }
 
 void SelectCharBuyItem::OfferBuyItem(ItemTable& item) {
   if (!MustBuy(item)) {
     return;
   }
-  if (item.m_BuyType == kAdsBuyType) {
-    if (Main::m_RewardAds == nullptr || !Main::m_RewardAds->ShowAdsAble()) {
+  if (BuyTypeOf(item) == BuyType::Advertisement) {
+    if (!Main::m_RewardAds->ShowAdsAble()) {
       return;
     }
     m_pBuyItemTable = &item;
@@ -49,30 +61,29 @@ void SelectCharBuyItem::OfferBuyItem(ItemTable& item) {
 }
 
 Routine SelectCharBuyItem::REQ_buyitem(int ads) {
-  if (Main::m_PHPServerLayer == nullptr || m_pBuyItemTable == nullptr) {
-    Log::Error("buyitem: no transport or no item offered");
+  if (m_pBuyItemTable == nullptr) {
+    Log::Error("buyitem: no item offered");
     co_return;
   }
   const int itemIndex = m_pBuyItemTable->index;
   RequestBuilder build = [ads, itemIndex] {
-    return RequestDictionary{{"select", "buyitem"},
-                             {"UserID", Main::m_UserData->m_ID},
-                             {"Ads", std::to_string(ads)},
-                             {"BuyItemIndex", std::to_string(itemIndex)}};
+    return protocol::MakeRequest<BuyItem>({{"UserID", Main::m_UserData->m_ID},
+                                           {"Ads", std::to_string(ads)},
+                                           {"BuyItemIndex", std::to_string(itemIndex)}});
   };
   co_await Main::m_PHPServerLayer->SendRequest(std::move(build));
 }
 
 std::string SelectCharBuyItem::RES_buyitem(const std::string& code, const std::string& payload) {
-  if (!AcceptAnswer(code) || Main::m_GameTableManager == nullptr || Main::m_UserData == nullptr) {
+  if (!AcceptAnswer(code)) {
     return code;
   }
-  const SelectCharWindow* window = Main::m_SelectCharWindow;
-  const ItemListSlot* touched = window != nullptr ? window->m_LastClickItemSlot2 : nullptr;
-  for (const AnswerRecord& record : SplitPayload(payload)) {
+  const ItemListSlot* touched = Main::m_SelectCharWindow->m_LastClickItemSlot2;
+  for (const AnswerRecord& fields : SplitPayload(payload)) {
+    const protocol::RecordView<BuyItem::Record> record(fields);
     int itemIndex = 0;
     ItemTable* item = nullptr;
-    if (!record.empty() && ParseAnswerInt(record[0], itemIndex)) {
+    if (ParseAnswerInt(record["ItemIndex"], itemIndex)) {
       item = Main::m_GameTableManager->Find_ITM_Table(itemIndex);
     }
     if (item == nullptr) {
@@ -80,15 +91,13 @@ std::string SelectCharBuyItem::RES_buyitem(const std::string& code, const std::s
       continue;
     }
     item->m_isBuy = 1;
-    if (item->m_BuyType == kAdsBuyType && Main::m_JewelMoveTrailManager != nullptr) {
+    if (BuyTypeOf(*item) == BuyType::Advertisement) {
       const Vec2 start = touched != nullptr ? touched->GetNode().WorldPosition() : Vec2{};
-      Main::m_JewelMoveTrailManager->ShowJewel(kAdsUnlockJewels, start);
-    }
-    if (item->m_BuyType == kAdsBuyType) {
+      Main::m_JewelMoveTrailManager->ShowJewel(protocol::kAdsItemJewels, start);
       AddMissionCnt(kMissionAdsItemUnlock, 1);
     }
     std::int64_t jewels = 0;
-    if (record.size() > 1 && ParseAnswerInt64(record[1], jewels)) {  // an unlock's 200 are in it too
+    if (ParseAnswerInt64(record["HaveJewel"], jewels)) {  // an unlock's jewels are in it too
       Main::m_UserData->SetJewel(jewels);
     }
     ItemListSlot* entry = item->m_pItemListSlot;
@@ -96,12 +105,8 @@ std::string SelectCharBuyItem::RES_buyitem(const std::string& code, const std::s
       entry->SetData(*item);
     }
     AddMissionCnt(kMissionItemBought, 1);
-    if (GoldPanel* panel = Main::m_GoldPanel) {
-      panel->UpdatePoint();
-    }
-    if (Main::m_BuyItemWindowSub != nullptr) {
-      Main::m_BuyItemWindowSub->BuyComplte();
-    }
+    Main::m_GoldPanel->UpdatePoint();
+    Main::m_BuyItemWindowSub->BuyComplte();
   }
   return code;
 }

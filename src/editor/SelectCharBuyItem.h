@@ -14,11 +14,6 @@ struct ItemTable;
 
 class SelectCharBuyItem : public Component {
  public:
-  static constexpr int kJewelBuyType = 1;
-  static constexpr int kAdsBuyType = 4;
-  // What the jewel flight of an advertisement unlock adds; the server credits the same.
-  static constexpr int kAdsUnlockJewels = 200;
-
   // Error texts.
   static constexpr int kNotEnoughJewelsText = 108;
   static constexpr int kBuyItemText = 109;
@@ -34,8 +29,8 @@ class SelectCharBuyItem : public Component {
 
   // "buyitem" for m_pBuyItemTable, `ads` 1 after an advertisement.
   Routine REQ_buyitem(int ads);
-  // "1": each record's item owned, the jewels (priced) or 200 flying jewels (advertised), its entry
-  // redrawn, the missions, the points and the purchase feedback. Returns the code.
+  // "1": each record's item owned, the jewel total, for an advertised item the jewels it pays flying
+  // in, its entry redrawn, the missions, the points and the purchase feedback. Returns the code.
   std::string RES_buyitem(const std::string& code, const std::string& payload);
 };
 

@@ -15,9 +15,6 @@
 namespace cv {
 
 void SelectCharWindow::SetChar(std::span<const int> costume) {
-  if (Main::m_GameTableManager == nullptr) {
-    return;
-  }
   ApplyCostume(m_CurDeckInfo, costume, *Main::m_GameTableManager);
   if (m_CharSlot != nullptr) {
     m_CharSlot->SetCostume(m_CurDeckInfo);
@@ -26,9 +23,6 @@ void SelectCharWindow::SetChar(std::span<const int> costume) {
 }
 
 void SelectCharWindow::ResetCostume() {
-  if (Main::m_GameTableManager == nullptr) {
-    return;
-  }
   cv::ResetCostume(m_CurDeckInfo, *Main::m_GameTableManager);
   if (m_CharSlot != nullptr) {
     m_CharSlot->SetCostume(m_CurDeckInfo);
@@ -39,15 +33,10 @@ void SelectCharWindow::ResetCostume() {
 std::string SelectCharWindow::GetCurDeckString() const { return MakeCostumeString(m_CurDeckInfo); }
 
 void SelectCharWindow::SaveCurCostumeState() const {
-  if (Main::m_FileIO != nullptr) {
-    cv::SaveCurCostumeState(*Main::m_FileIO, m_CurDeckInfo);
-  }
+  cv::SaveCurCostumeState(*Main::m_FileIO, m_CurDeckInfo);
 }
 
 void SelectCharWindow::LoadCurCostumeStateFile() {
-  if (Main::m_FileIO == nullptr || Main::m_GameTableManager == nullptr) {
-    return;
-  }
   if (LoadCurCostumeState(*Main::m_FileIO, *Main::m_GameTableManager, m_CurDeckInfo) !=
       CurCostumeLoad::Unchanged) {
     SetChar(m_CurDeckInfo);
@@ -60,7 +49,7 @@ std::size_t SelectCharWindow::CurSlot() const {
 
 void SelectCharWindow::ClickItem(ItemTable* item) {
   const std::size_t slot = CurSlot();
-  if (Main::m_GameTableManager == nullptr || slot >= kCostumeSlotCount) {
+  if (slot >= kCostumeSlotCount) {
     return;
   }
   if (item != nullptr && SelectCharBuyItem::MustBuy(*item)) {
@@ -83,7 +72,7 @@ void SelectCharWindow::ClickItem(ItemTable* item) {
 
 void SelectCharWindow::MoveCheckMark() {
   const std::size_t slot = CurSlot();
-  if (slot >= kCostumeSlotCount || Main::m_GameTableManager == nullptr) {
+  if (slot >= kCostumeSlotCount) {
     return;
   }
   if (ItemListSlot* marked = std::exchange(m_LastClickItemSlot[slot], nullptr); marked != nullptr) {

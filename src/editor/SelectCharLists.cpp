@@ -12,6 +12,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/ui/UIScrollBar.h"
 #include "platform/ui/UIScrollView.h"
+#include "protocol/GameRules.h"
 
 namespace cv {
 
@@ -19,9 +20,6 @@ void SelectCharWindow::UpdateItemTabList_R() {
   m_SlotList_R.ClearList();
   m_pBGItemTabSlot = nullptr;
   m_pBGSolidItemTabSlot = nullptr;
-  if (Main::m_GameTableManager == nullptr) {
-    return;
-  }
   std::vector<const CategoryTable*> shown;
   for (const auto& row : Main::m_GameTableManager->m_CAT) {
     if (row != nullptr && row->m_isShow != 0) {
@@ -61,7 +59,7 @@ void SelectCharWindow::ClickItemTab(const CategoryTable& category) {
 
 void SelectCharWindow::UpdateColorTabList() {
   m_SlotList_Color.ClearList();
-  if (Main::m_GameTableManager == nullptr || m_pCurCAT == nullptr) {
+  if (m_pCurCAT == nullptr) {
     return;
   }
   bool first = true;
@@ -95,14 +93,14 @@ void SelectCharWindow::UpdateItemList() {
   m_SlotList2.ClearList();
   // Freed entries carry no check mark; placing the worn item's entry records it again.
   m_LastClickItemSlot.fill(nullptr);
-  if (Main::m_GameTableManager == nullptr || m_pCurCAT == nullptr) {
+  if (m_pCurCAT == nullptr) {
     return;
   }
   for (const auto& item : Main::m_GameTableManager->m_ITM) {
     const bool listed =
         item != nullptr && item->m_isShow != 0 &&
         (m_pCurSCA == nullptr || item->m_iSubCATIndex == m_pCurSCA->m_Index) &&
-        (item->m_isBuy != 0 || (item->m_iSTOIndex == 0 && item->m_BuyType < ItemListSlot::kPackBuyType)) &&
+        (item->m_isBuy != 0 || (item->m_iSTOIndex == 0 && !protocol::IsPackBuyType(item->m_BuyType))) &&
         item->Category == m_pCurCAT->m_CategoryIndex;
     if (!listed) {
       continue;

@@ -23,6 +23,9 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
+#include "protocol/Commands.h"
+#include "protocol/RecordView.h"
+#include "protocol/RequestBuilder.h"
 
 namespace cv {
 namespace {
@@ -35,29 +38,26 @@ constexpr int kBaseDeckCapacity = 40;
 constexpr int kDeckCapacityPerPurchase = 10;
 constexpr std::size_t kDeckCapacityShopRow = 7;
 
-void Toast(std::string text) {
-  if (Main::m_MessageTextManager != nullptr) {
-    Main::m_MessageTextManager->AddMessage(std::move(text));
-  }
-}
+void Toast(std::string text) { Main::m_MessageTextManager->AddMessage(std::move(text)); }
 
 // With tries gone: a rewarded advertisement for more, when one is ready (else the "not ready" toast).
 void OfferAdsTry(AdsType type) {
-  if (Main::m_RewardAds != nullptr && Main::m_RewardAds->ShowAdsAble()) {
+  if (Main::m_RewardAds->ShowAdsAble()) {
     Main::m_RewardAds->ShowRewardAds(type);
   }
 }
 
 RequestDictionary AdsTryRequest() {
   const UserData& user = *Main::m_UserData;
-  return {{"select", "updateadstry"},
-          {"UserID", user.m_ID},
-          {"RandomLeftCnt", std::to_string(user.m_RandomLeftCnt)},
-          {"SaveLeftCnt", std::to_string(user.m_SaveLeftCnt)},
-          {"ResetLeftCnt", std::to_string(user.m_ResetLeftCnt)},
-          {"RandomAdsShowCnt", std::to_string(user.m_RandomAdsShowCnt)},
-          {"SaveAdsShowCnt", std::to_string(user.m_SaveAdsShowCnt)},
-          {"ResetAdsShowCnt", std::to_string(user.m_ResetAdsShowCnt)}};
+  return protocol::MakeRequest<protocol::UpdateAdsTry>({
+      {"UserID", user.m_ID},
+      {"RandomLeftCnt", std::to_string(user.m_RandomLeftCnt)},
+      {"SaveLeftCnt", std::to_string(user.m_SaveLeftCnt)},
+      {"ResetLeftCnt", std::to_string(user.m_ResetLeftCnt)},
+      {"RandomAdsShowCnt", std::to_string(user.m_RandomAdsShowCnt)},
+      {"SaveAdsShowCnt", std::to_string(user.m_SaveAdsShowCnt)},
+      {"ResetAdsShowCnt", std::to_string(user.m_ResetAdsShowCnt)},
+  });
 }
 
 }  // namespace
@@ -112,68 +112,52 @@ std::vector<int> SelectCharWindow::MakeRandomCostume(Random& random) const {
 }
 
 void SelectCharWindow::ClickRandomCostumeBtn() {
-  UserData* user = Main::m_UserData;
-  if (user == nullptr || Main::m_GameTableManager == nullptr) {
+  UserData& user = *Main::m_UserData;
+  if (!Main::m_GameServices->device.IsNetworkReachable()) {
+    Toast(std::string(kUnreachableText.For(user.m_SelectedLanguageIndex)));
     return;
   }
-  if (Main::m_GameServices != nullptr && !Main::m_GameServices->device.IsNetworkReachable()) {
-    Toast(std::string(kUnreachableText.For(user->m_SelectedLanguageIndex)));
-    return;
-  }
-  if (user->m_RandomLeftCnt <= 0) {
+  if (user.m_RandomLeftCnt <= 0) {
     OfferAdsTry(AdsType::RandomAdsTry);
     return;
   }
   SetChar(MakeRandomCostume(GetScene()->GetRandom()));
-  SpendTry(user->m_RandomLeftCnt);
+  SpendTry(user.m_RandomLeftCnt);
 }
 
 void SelectCharWindow::ClickResetBtn() {
-  UserData* user = Main::m_UserData;
-  if (user == nullptr) {
-    return;
-  }
-  if (user->m_ResetLeftCnt <= 0) {
+  UserData& user = *Main::m_UserData;
+  if (user.m_ResetLeftCnt <= 0) {
     OfferAdsTry(AdsType::ResetAdsTry);
     return;
   }
   ResetCostume();
-  SpendTry(user->m_ResetLeftCnt);
+  SpendTry(user.m_ResetLeftCnt);
 }
 
 int SelectCharWindow::DeckCapacity() {
-  const GameTableManager* tables = Main::m_GameTableManager;
-  const int bought = tables != nullptr && tables->m_SHT.size() > kDeckCapacityShopRow &&
-                             tables->m_SHT[kDeckCapacityShopRow] != nullptr
-                         ? tables->m_SHT[kDeckCapacityShopRow]->m_BuyCnt
+  const GameTableManager& tables = *Main::m_GameTableManager;
+  const int bought = tables.m_SHT.size() > kDeckCapacityShopRow && tables.m_SHT[kDeckCapacityShopRow] != nullptr
+                         ? tables.m_SHT[kDeckCapacityShopRow]->m_BuyCnt
                          : 0;
   return kBaseDeckCapacity + kDeckCapacityPerPurchase * bought;
 }
 
 void SelectCharWindow::ClickSaveBtn() {
-  UserData* user = Main::m_UserData;
-  if (user == nullptr) {
-    return;
-  }
-  if (user->m_SaveLeftCnt <= 0) {
+  UserData& user = *Main::m_UserData;
+  if (user.m_SaveLeftCnt <= 0) {
     OfferAdsTry(AdsType::SaveAdsTry);
     return;
   }
-  if (static_cast<int>(user->m_DeckList.size()) >= DeckCapacity()) {
+  if (static_cast<int>(user.m_DeckList.size()) >= DeckCapacity()) {
     Toast(ErrorList::GetErrorText(kDeckFullText));
     return;
   }
   StartRoutine(REQ_savecostume());
-  SpendTry(user->m_SaveLeftCnt);
+  SpendTry(user.m_SaveLeftCnt);
 }
 
-Routine SelectCharWindow::REQ_updateadstry() {
-  if (Main::m_PHPServerLayer == nullptr || Main::m_UserData == nullptr) {
-    Log::Error("updateadstry: no transport");
-    co_return;
-  }
-  co_await Main::m_PHPServerLayer->SendRequest(&AdsTryRequest);
-}
+Routine SelectCharWindow::REQ_updateadstry() { co_await Main::m_PHPServerLayer->SendRequest(&AdsTryRequest); }
 
 std::string SelectCharWindow::RES_updateadstry(const std::string& code, const std::string&) {
   AcceptAnswer(code);
@@ -181,29 +165,26 @@ std::string SelectCharWindow::RES_updateadstry(const std::string& code, const st
 }
 
 Routine SelectCharWindow::REQ_savecostume() {
-  if (Main::m_PHPServerLayer == nullptr || Main::m_UserData == nullptr) {
-    Log::Error("savecostume: no transport");
-    co_return;
-  }
   // The costume as it is when the request is built, after any change made while waiting.
   RequestBuilder build = [this] {
-    return RequestDictionary{
-        {"select", "savecostume"}, {"UserID", Main::m_UserData->m_ID}, {"CostumeIndex", GetCurDeckString()}};
+    return protocol::MakeRequest<protocol::SaveCostume>(
+        {{"UserID", Main::m_UserData->m_ID}, {"CostumeIndex", GetCurDeckString()}});
   };
   co_await Main::m_PHPServerLayer->SendRequest(std::move(build));
 }
 
 std::string SelectCharWindow::RES_savecostume(const std::string& code, const std::string& payload) {
-  if (!AcceptAnswer(code) || Main::m_UserData == nullptr) {
+  if (!AcceptAnswer(code)) {
     return code;
   }
-  for (const AnswerRecord& record : SplitPayload(payload)) {
+  for (const AnswerRecord& fields : SplitPayload(payload)) {
+    const protocol::RecordView<protocol::SaveCostume::Record> record(fields);
     auto deck = std::make_shared<DeckInfo>();
-    if (record.size() < 3 || !ParseAnswerInt(record[1], deck->m_id)) {
+    if (!record.IsComplete() || !ParseAnswerInt(record["Id"], deck->m_id)) {
       Log::Warn("savecostume answer: a record without an id and a costume string; skipped");
       continue;
     }
-    UserData::DotSplit(deck->m_CostumeIndex, record[2]);
+    UserData::DotSplit(deck->m_CostumeIndex, record["CostumeIndex"]);
     Main::m_UserData->m_DeckList.push_back(std::move(deck));
     Toast(ErrorList::GetErrorText(kDeckSavedText));
     AddMissionCnt(kMissionCostumeSaved, 1);

@@ -65,8 +65,7 @@ void SelectCharWindow::OpenWindow() {
   SetShown(m_MainPanel, true);
   m_isVisible = true;
   HideTalkBox();
-  const GameTableManager* tables = Main::m_GameTableManager;
-  const CategoryTable* firstTab = tables != nullptr ? tables->Find_CAT_Table(kFirstTabRow) : nullptr;
+  const CategoryTable* firstTab = Main::m_GameTableManager->Find_CAT_Table(kFirstTabRow);
   if (m_FirstOpen) {
     m_FirstOpen = false;
     UpdateItemTabList_R();
@@ -130,13 +129,10 @@ void SelectCharWindow::ApplyBGTabAlpha() {
 }
 
 void SelectCharWindow::UpdateAdsTry() {
-  const UserData* user = Main::m_UserData;
-  if (user == nullptr) {
-    return;
-  }
+  const UserData& user = *Main::m_UserData;
   for (const auto& [badge, count] :
-       {std::pair{m_RandomAdsTry, user->m_RandomLeftCnt}, std::pair{m_SaveAdsTry, user->m_SaveLeftCnt},
-        std::pair{m_ResetAdsTry, user->m_ResetLeftCnt}}) {
+       {std::pair{m_RandomAdsTry, user.m_RandomLeftCnt}, std::pair{m_SaveAdsTry, user.m_SaveLeftCnt},
+        std::pair{m_ResetAdsTry, user.m_ResetLeftCnt}}) {
     if (badge != nullptr) {
       badge->SetValue(count);
     }
@@ -149,9 +145,7 @@ void SelectCharWindow::HideTalkBox() {
 }
 
 void SelectCharWindow::ClickHomeBtn() {
-  if (Main::m_Stage != nullptr) {
-    Main::m_Stage->SetState(GAMEROOMSTATE::LOBBY);
-  }
+  Main::m_Stage->SetState(GAMEROOMSTATE::LOBBY);
   switch (m_RoomType) {
     case RoomType::Avatar:
       SaveCurCostumeState();
@@ -168,14 +162,11 @@ void SelectCharWindow::ClickHomeBtn() {
 }
 
 void SelectCharWindow::ClickHelpBtn() {
-  if (Main::m_TutorialWindow != nullptr) {
-    Main::m_TutorialWindow->OpenWindow();
-  }
+  Main::m_TutorialWindow->OpenWindow();
 }
 
 void SelectCharWindow::ClickShowAdsBtn() {
-  if (LobbyAdsReward::Offer(WidgetIDManager::FindNodeInID(kShowAdsId)) &&
-      Main::m_MessageBoxManager != nullptr) {
+  if (LobbyAdsReward::Offer(WidgetIDManager::FindNodeInID(kShowAdsId))) {
     Main::m_MessageBoxManager->Add_Message(GameMessageType::ShowRewardAds, ErrorList::GetErrorText(kShowAdsTextId), -1);
   }
 }
@@ -191,16 +182,13 @@ void SelectCharWindow::ClickTalkBtn() {
 }
 
 void SelectCharWindow::TouchFeedback() {
-  if (Main::m_PauseWindow != nullptr &&
-      Main::m_PauseWindow->GetOptionOnOffState(OptionTypeIndex::Vibration)) {
+  if (Main::m_PauseWindow->GetOptionOnOffState(OptionTypeIndex::Vibration)) {
     Vibration1::VibratePop();
   }
 }
 
 void SelectCharWindow::OfferInterstitial(int weight) {
-  if (Main::m_ScreenAd != nullptr) {
-    Main::m_ScreenAd->ShowInitAds(weight);
-  }
+  Main::m_ScreenAd->ShowInitAds(weight);
 }
 
 void SelectCharWindow::Update() {
@@ -214,21 +202,18 @@ void SelectCharWindow::Update() {
 }
 
 void SelectCharWindow::UpdateTimeLabels(float deltaTime, double serverTime) {
-  const UserData* user = Main::m_UserData;
-  if (user == nullptr) {
-    return;
-  }
+  const UserData& user = *Main::m_UserData;
   if (CountdownText::Due(fUpdateAlbaTime, deltaTime)) {
-    const std::int64_t left = CountdownText::SecondsLeft(user->m_AlbaEndTime, serverTime);
-    SetText(m_LeftTimeLabel, user->m_AlbaIndex == -1 ? std::string()
+    const std::int64_t left = CountdownText::SecondsLeft(user.m_AlbaEndTime, serverTime);
+    SetText(m_LeftTimeLabel, user.m_AlbaIndex == -1 ? std::string()
                              : left <= 0             ? ErrorList::GetErrorText(kJobDoneText)
                                                      : CountdownText::TimeText(left));
   }
   if (CountdownText::Due(fUpdateUploadTime, deltaTime)) {
-    SetText(m_UploadLockLeftTimeLabel, CountdownText::LeftText(user->m_UploadLockEndTime, serverTime));
+    SetText(m_UploadLockLeftTimeLabel, CountdownText::LeftText(user.m_UploadLockEndTime, serverTime));
   }
   if (CountdownText::Due(fUpdateBattleTime, deltaTime)) {
-    SetText(m_BattleLeftTimeLabel, CountdownText::LeftText(user->m_BattleEndTime, serverTime));
+    SetText(m_BattleLeftTimeLabel, CountdownText::LeftText(user.m_BattleEndTime, serverTime));
   }
   if (CountdownText::Due(fUpdateRealTime, deltaTime)) {
     SetText(m_RealTimeLabel, CountdownText::ClockText(serverTime));

@@ -15,6 +15,7 @@
 #include "net/NetFeature.h"
 #include "net/PHPServerLayer.h"
 #include "platform/ui/ComponentRegistry.h"
+#include "protocol/Commands.h"
 
 namespace cv {
 namespace {
@@ -37,7 +38,7 @@ class LobbyFeature final : public GameFeature {
     stage.OnEnter(GAMEROOMSTATE::LOBBY, [lobby] { lobby->OpenWindow(); });
     stage.OnEnter(GAMEROOMSTATE::SELECTCHAR, [lobby] { lobby->CloseWindow(); });
 
-    Main::m_PHPServerLayer->SetResponse(LobbyWindow::kAdsRewardCommand,
+    Main::m_PHPServerLayer->SetResponse(protocol::LobbyAdsReward::kName,
                                         [lobby](const std::string& code, const std::string& payload) {
                                           return lobby->RES_lobbyadsreward(code, payload);
                                         });

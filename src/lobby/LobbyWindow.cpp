@@ -22,6 +22,9 @@
 #include "platform/ui/LayoutBinder.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "protocol/GameRules.h"
+#include "protocol/RecordView.h"
+#include "protocol/RequestBuilder.h"
 
 namespace cv {
 namespace {
@@ -34,19 +37,7 @@ constexpr NamedText kTexts[] = {
     {"DeckLabel", {"내 코디", "My looks"}},
 };
 
-void Toast(int errorText) {
-  if (Main::m_MessageTextManager != nullptr) {
-    Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(errorText));
-  }
-}
-
-void ShowRewardAds(AdsType type) {
-  if (Main::m_RewardAds != nullptr) {
-    Main::m_RewardAds->ShowRewardAds(type);
-  }
-}
-
-bool RewardAdsReady() { return Main::m_RewardAds != nullptr && Main::m_RewardAds->ShowAdsAble(); }
+void Toast(int errorText) { Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(errorText)); }
 
 void RefreshCountdown(float& timer, float deltaTime, std::int64_t endTime, UILabel* label) {
   if (CountdownText::Due(timer, deltaTime) && label != nullptr) {
@@ -55,8 +46,7 @@ void RefreshCountdown(float& timer, float deltaTime, std::int64_t endTime, UILab
 }
 
 RequestDictionary AdsRewardRequest() {
-  return {{"select", std::string(LobbyWindow::kAdsRewardCommand)},
-          {"UserID", Main::m_UserData != nullptr ? Main::m_UserData->m_ID : ""}};
+  return protocol::MakeRequest<protocol::LobbyAdsReward>({{"UserID", Main::m_UserData->m_ID}});
 }
 
 }  // namespace
@@ -95,46 +85,34 @@ void LobbyWindow::OpenWindow() {
     return;
   }
   if (m_VersionLabel != nullptr) {
-    const std::string version =
-        Main::m_PHPServerLayer != nullptr ? Main::m_PHPServerLayer->m_Build.m_Version : "";
-    m_VersionLabel->SetText(Format(kVersionText, version));
+    m_VersionLabel->SetText(Format(kVersionText, Main::m_PHPServerLayer->m_Build.m_Version));
   }
   if (m_MainPanel != nullptr) {
     m_MainPanel->SetActive(true);
   }
   m_isVisible = true;
-  const UserData* user = Main::m_UserData;
-  if (m_ProfileImgSprite != nullptr && user != nullptr) {
-    m_ProfileImgSprite->SetSpriteName(Format(kProfileSprite, user->m_ProfileImgIndex));
+  if (m_ProfileImgSprite != nullptr) {
+    m_ProfileImgSprite->SetSpriteName(Format(kProfileSprite, Main::m_UserData->m_ProfileImgIndex));
   }
   LobbyAdsReward::ShowButton(m_LobbyAdsBtnObj);
 }
 
 void LobbyWindow::Update() {
-  const UserData* user = Main::m_UserData;
-  if (user == nullptr) {
-    return;
-  }
+  const UserData& user = *Main::m_UserData;
   const float deltaTime = GetTime().deltaTime;
-  RefreshCountdown(fUpdateVoteTime, deltaTime, user->m_VoteLockEndTime, m_VoteLockLeftTimeLabel);
-  RefreshCountdown(fUpdateEvaluationTime, deltaTime, user->m_EvaluationEndTime, m_EvaluationLeftTimeLabel);
+  RefreshCountdown(fUpdateVoteTime, deltaTime, user.m_VoteLockEndTime, m_VoteLockLeftTimeLabel);
+  RefreshCountdown(fUpdateEvaluationTime, deltaTime, user.m_EvaluationEndTime, m_EvaluationLeftTimeLabel);
 }
 
 void LobbyWindow::EnterRoom(RoomType roomType) {
-  SelectCharWindow* room = Main::m_SelectCharWindow;
-  if (room == nullptr || Main::m_Stage == nullptr) {
-    Log::Error("LobbyWindow: no dress-up window or room-state machine; the room is not entered");
-    return;
-  }
-  room->SetRoomType(roomType);
+  SelectCharWindow& room = *Main::m_SelectCharWindow;
+  room.SetRoomType(roomType);
   Main::m_Stage->SetState(GAMEROOMSTATE::SELECTCHAR);
-  room->ShowRoomTypeButtons();
+  room.ShowRoomTypeButtons();
 }
 
 void LobbyWindow::ClickAvatar() {
-  if (SelectCharWindow* room = Main::m_SelectCharWindow) {
-    room->LoadCurCostumeStateFile();
-  }
+  Main::m_SelectCharWindow->LoadCurCostumeStateFile();
   ClickAvatarSub();
 }
 
@@ -143,7 +121,7 @@ void LobbyWindow::ClickAvatarSub() { EnterRoom(RoomType::Avatar); }
 void LobbyWindow::StartCosPlay() { EnterRoom(RoomType::Cosplay); }
 
 void LobbyWindow::ClickContest() {
-  if (Main::m_UserData != nullptr && Main::m_UserData->m_TodayContestUploadCnt >= kContestUploadDailyLimit) {
+  if (Main::m_UserData->m_TodayContestUploadCnt >= protocol::kContestUploadDailyLimit) {
     Toast(kDailyLimitText);
     return;
   }
@@ -151,7 +129,7 @@ void LobbyWindow::ClickContest() {
 }
 
 void LobbyWindow::ClickBattle() {
-  if (Main::m_UserData != nullptr && Main::m_UserData->m_TodayBattleCnt >= kBattleDailyLimit) {
+  if (Main::m_UserData->m_TodayBattleCnt >= protocol::kBattleDailyLimit) {
     Toast(kDailyLimitText);
     return;
   }
@@ -164,90 +142,65 @@ void LobbyWindow::OpenOrOfferAds(const Hook<void(bool)>& open, std::int64_t lock
     open(false);
     return;
   }
-  if (RewardAdsReady() && Main::m_MessageBoxManager != nullptr) {
+  if (Main::m_RewardAds->ShowAdsAble()) {
     Main::m_MessageBoxManager->Add_Message(adsBox, ErrorList::GetErrorText(adsText), -1);
   }
 }
 
 void LobbyWindow::ClickVote() {
-  const UserData* user = Main::m_UserData;
-  if (user == nullptr) {
-    return;
-  }
-  if (user->m_TodayVoteCnt >= kVoteDailyLimit) {
+  const UserData& user = *Main::m_UserData;
+  if (user.m_TodayVoteCnt >= protocol::kVoteDailyLimit) {
     Toast(kDailyLimitText);
     return;
   }
-  OpenOrOfferAds(m_OpenVoting, user->m_VoteLockEndTime, GameMessageType::VoteAds, kVoteAdsText);
+  OpenOrOfferAds(m_OpenVoting, user.m_VoteLockEndTime, GameMessageType::VoteAds, kVoteAdsText);
 }
 
 void LobbyWindow::ClickEvaluationBtn() {
-  const UserData* user = Main::m_UserData;
-  if (user == nullptr) {
-    return;
-  }
-  if (user->m_TodayEvaluationCnt >= kEvaluationDailyLimit) {
+  const UserData& user = *Main::m_UserData;
+  if (user.m_TodayEvaluationCnt >= protocol::kEvaluationDailyLimit) {
     Toast(kDailyLimitText);
     return;
   }
-  OpenOrOfferAds(m_OpenEvaluation, user->m_EvaluationEndTime, GameMessageType::EvaluationAds,
-                 kEvaluationAdsText);
+  OpenOrOfferAds(m_OpenEvaluation, user.m_EvaluationEndTime, GameMessageType::EvaluationAds, kEvaluationAdsText);
 }
 
-void LobbyWindow::ClickOptionBtn() {
-  if (Main::m_PauseWindow != nullptr) {
-    Main::m_PauseWindow->OpenWindow();
-  }
-}
+void LobbyWindow::ClickOptionBtn() { Main::m_PauseWindow->OpenWindow(); }
 
 void LobbyWindow::ClickAdsRuby() {
-  if (LobbyAdsReward::Offer(m_LobbyAdsBtnObj) && RewardAdsReady()) {
-    cv::ShowRewardAds(AdsType::LobbyReward);
+  if (LobbyAdsReward::Offer(m_LobbyAdsBtnObj) && Main::m_RewardAds->ShowAdsAble()) {
+    Main::m_RewardAds->ShowRewardAds(AdsType::LobbyReward);
   }
 }
 
-void LobbyWindow::ClickDeckBtn() {
-  if (Main::m_DeckListWindow != nullptr) {
-    Main::m_DeckListWindow->OpenWindow();
-  }
-}
+void LobbyWindow::ClickDeckBtn() { Main::m_DeckListWindow->OpenWindow(); }
 
-Routine LobbyWindow::REQ_lobbyadsreward() {
-  if (Main::m_PHPServerLayer == nullptr) {
-    Log::Error("lobbyadsreward: no transport");
-    co_return;
-  }
-  co_await Main::m_PHPServerLayer->SendRequest(&AdsRewardRequest);
-}
+Routine LobbyWindow::REQ_lobbyadsreward() { co_await Main::m_PHPServerLayer->SendRequest(&AdsRewardRequest); }
 
 std::string LobbyWindow::RES_lobbyadsreward(const std::string& code, const std::string& payload) {
-  UserData* user = Main::m_UserData;
-  if (!AcceptAnswer(code) || user == nullptr) {
+  if (!AcceptAnswer(code)) {
     return code;
   }
+  UserData& user = *Main::m_UserData;
   const std::vector<AnswerRecord> records = SplitPayload(payload);
   for (std::size_t index = 0; index < records.size(); ++index) {
-    const AnswerRecord& record = records[index];
-    if (record.size() < 4 || !ParseAnswerInt(record[2], user->m_LobbyShowAdsCnt) ||
-        !ParseAnswerInt(record[3], user->m_TodayLobbyShowAdsCnt)) {
+    const protocol::RecordView<protocol::LobbyAdsReward::Record> record(records[index]);
+    if (!record.IsComplete() || !ParseAnswerInt(record["LobbyShowAdsCnt"], user.m_LobbyShowAdsCnt) ||
+        !ParseAnswerInt(record["TodayLobbyShowAdsCnt"], user.m_TodayLobbyShowAdsCnt)) {
       Log::Warn(
           Format("lobbyadsreward answer, record {0}: the counters do not read", static_cast<int>(index)));
     }
     std::int64_t jewels = 0;
-    if (record.size() > 1 && ParseAnswerInt64(record[1], jewels)) {
-      user->SetJewel(jewels);
+    if (ParseAnswerInt64(record["HaveJewel"], jewels)) {
+      user.SetJewel(jewels);
     } else {
-      Log::Warn(Format("lobbyadsreward answer, record {0}: field 1 is no jewel total; the total stays",
+      Log::Warn(Format("lobbyadsreward answer, record {0}: HaveJewel is no jewel total; the total stays",
                        static_cast<int>(index)));
     }
-    if (Main::m_JewelMoveTrailManager != nullptr) {
-      const Vec2 start = m_LobbyAdsBtnObj != nullptr ? m_LobbyAdsBtnObj->WorldPosition() : Vec2{};
-      Main::m_JewelMoveTrailManager->ShowJewel(kAdsRewardJewels, start);
-    }
-    if (Main::m_MessageTextManager != nullptr) {
-      const std::string granted = record.empty() ? std::string() : std::string(record[0]);
-      Main::m_MessageTextManager->AddMessage(Format(ErrorList::GetErrorText(kAdsRewardText), granted));
-    }
+    const Vec2 start = m_LobbyAdsBtnObj != nullptr ? m_LobbyAdsBtnObj->WorldPosition() : Vec2{};
+    Main::m_JewelMoveTrailManager->ShowJewel(protocol::kLobbyAdsRewardJewels, start);
+    Main::m_MessageTextManager->AddMessage(
+        Format(ErrorList::GetErrorText(kAdsRewardText), std::string(record["JewelsGranted"])));
     LobbyAdsReward::ShowButton(m_LobbyAdsBtnObj);
   }
   return code;

@@ -24,22 +24,12 @@ class UISprite;
 
 class LobbyWindow : public WindowBase {
  public:
-  // The client's limits: a courtesy to the player, the server keeps its own.
-  static constexpr int kVoteDailyLimit = 60;
-  static constexpr int kEvaluationDailyLimit = 30;
-  static constexpr int kContestUploadDailyLimit = 10;
-  static constexpr int kBattleDailyLimit = 30;
-  // What the jewel flight of an advertisement reward shows arriving; the answer's field 0 feeds the
-  // toast, its field 1 is the total. The reward's limits are LobbyAdsReward's.
-  static constexpr int kAdsRewardJewels = 200;
-
   static constexpr int kDailyLimitText = LobbyAdsReward::kLimitText;
   static constexpr int kAdsRewardText = 118;
   static constexpr int kVoteAdsText = 20023;
   static constexpr int kEvaluationAdsText = 20039;
   static constexpr std::string_view kProfileSprite = "ui_profile_{0}";
   static constexpr std::string_view kVersionText = "v{0}";
-  static constexpr std::string_view kAdsRewardCommand = "lobbyadsreward";
 
   // Scene-set.
   UILabel* m_VoteLockLeftTimeLabel = nullptr;
@@ -76,9 +66,9 @@ class LobbyWindow : public WindowBase {
 
   // The advertisement reward, started on the advertising manager when a LobbyReward viewing pays.
   static Routine REQ_lobbyadsreward();
-  // "1": per record the two counters and the server's jewel total, 200 flying jewels from the
-  // button, the toast with field 0, the button by the reward's limits. "0": an empty message box.
-  // Returns the code.
+  // "1": per record the two counters and the server's jewel total (HaveJewel), the reward's jewels
+  // flying from the button, the toast with JewelsGranted, the button by the reward's limits. "0": an
+  // empty message box. Returns the code.
   std::string RES_lobbyadsreward(const std::string& code, const std::string& payload);
 
   // The two countdowns, whether the lobby is open or not.

@@ -5,9 +5,12 @@
 #include "core/UserData.h"
 #include "data/GameTableManager.h"
 #include "economy/GoldPanel.h"
+#include "protocol/GameRules.h"
 
 namespace cv::test {
 namespace {
+
+using protocol::BuyType;
 
 TEST(GoldPanelTest, ShowsTheJewelsNicknameAndPoints) {
   EconomyTestApp app;
@@ -42,11 +45,11 @@ TEST(GoldPanelTest, OwnershipAndPoints) {
   ItemTable* pack = nullptr;
   ItemTable* jewelItem = nullptr;
   for (const auto& item : tables.m_ITM) {
-    if (item->m_BuyType == 0 && free == nullptr) {
+    if (item->m_BuyType == static_cast<int>(BuyType::Free) && free == nullptr) {
       free = item.get();
-    } else if (item->m_BuyType >= 100 && pack == nullptr) {
+    } else if (protocol::IsPackBuyType(item->m_BuyType) && pack == nullptr) {
       pack = item.get();
-    } else if (item->m_BuyType == 1 && jewelItem == nullptr) {
+    } else if (item->m_BuyType == static_cast<int>(BuyType::Jewels) && jewelItem == nullptr) {
       jewelItem = item.get();
     }
   }

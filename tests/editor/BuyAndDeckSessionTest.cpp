@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../server/ServerHarness.h"
+#include "ShippedTables.h"
 #include "core/ErrorList.h"
 #include "core/GameRoomState.h"
 #include "core/DayMissionCounter.h"
@@ -39,6 +40,8 @@
 
 namespace cv::test {
 namespace {
+
+using protocol::BuyType;
 
 class BuyAndDeckSession : public testing::Test {
  protected:
@@ -131,7 +134,8 @@ class BuyAndDeckSession : public testing::Test {
 };
 
 TEST_F(BuyAndDeckSession, APricedItemSellsForExactlyItsPriceAndTheServersTotalIsApplied) {
-  ItemTable* item = FirstItem([](const ItemTable& i) { return i.m_BuyType == 1 && i.m_isBuy == 0 && i.m_isPrice > 1; });
+  ItemTable* item =
+      FirstItem([](const ItemTable& i) { return HasBuyType(i, BuyType::Jewels) && i.m_isBuy == 0 && i.m_isPrice > 1; });
   ASSERT_NE(item, nullptr);
   struct Case {
     const char* name;
@@ -173,8 +177,9 @@ TEST_F(BuyAndDeckSession, APricedItemSellsForExactlyItsPriceAndTheServersTotalIs
   }
 }
 
-TEST_F(BuyAndDeckSession, AnAdvertisementUnlockAddsTwoHundredThroughTheJewelFlight) {
-  ItemTable* item = FirstItem([](const ItemTable& i) { return i.m_BuyType == 4 && i.m_isBuy == 0; });
+TEST_F(BuyAndDeckSession, AnAdvertisementUnlockAddsItsJewelsThroughTheJewelFlight) {
+  ItemTable* item =
+      FirstItem([](const ItemTable& i) { return HasBuyType(i, BuyType::Advertisement) && i.m_isBuy == 0; });
   ASSERT_NE(item, nullptr);
   const std::int64_t before = User().m_HaveJewel;
   ASSERT_TRUE(ads.Fill(AdFormat::Rewarded));
@@ -187,8 +192,8 @@ TEST_F(BuyAndDeckSession, AnAdvertisementUnlockAddsTwoHundredThroughTheJewelFlig
   ASSERT_TRUE(Settle());
   app->StepSeconds(3.0);  // the jewels land
   EXPECT_EQ(item->m_isBuy, 1);
-  EXPECT_EQ(User().m_HaveJewel, before + 200);
-  EXPECT_EQ(ServerJewels(), before + 200);
+  EXPECT_EQ(User().m_HaveJewel, before + protocol::kAdsItemJewels);
+  EXPECT_EQ(ServerJewels(), before + protocol::kAdsItemJewels);
 }
 
 TEST_F(BuyAndDeckSession, TouchesUnlocksAndSavesAdvanceTheirDailyMissions) {
@@ -197,7 +202,8 @@ TEST_F(BuyAndDeckSession, TouchesUnlocksAndSavesAdvanceTheirDailyMissions) {
     EXPECT_EQ(count, 1);
     counted.push_back(position);
   };
-  ItemTable* item = FirstItem([](const ItemTable& i) { return i.m_BuyType == 4 && i.m_isBuy == 0; });
+  ItemTable* item =
+      FirstItem([](const ItemTable& i) { return HasBuyType(i, BuyType::Advertisement) && i.m_isBuy == 0; });
   ASSERT_NE(item, nullptr);
   ASSERT_TRUE(ads.Fill(AdFormat::Rewarded));
   ASSERT_TRUE(Touch(*item));
@@ -221,7 +227,8 @@ TEST_F(BuyAndDeckSession, HairWornByHandBringsItsBackHairIsSavedAsAPairAndComesO
   constexpr std::size_t kHair = 2;
   constexpr std::size_t kBackHair = 3;
   ItemTable* blonde = FirstItem([](const ItemTable& i) {
-    return i.Category == static_cast<int>(kHair) && i.m_BuyType == 0 && i.ItemName.find("Blonde") == 0;
+    return i.Category == static_cast<int>(kHair) && HasBuyType(i, BuyType::Free) &&
+           i.ItemName.find("Blonde") == 0;
   });
   ASSERT_NE(blonde, nullptr);
   const int blondeBack = blonde->m_MatchItemIndex;
@@ -374,7 +381,8 @@ TEST_F(BuyAndDeckSession, DeletingRemovesTheEntryWithThatIdentifierAmongEqualCos
 
 TEST_F(BuyAndDeckSession, LoadingAShortCostumeChangesOnlyItsSlotsAndEntersTheAvatarRoom) {
   const std::vector<int> before = Room().m_CurDeckInfo.m_CostumeIndex;
-  const ItemTable* item = FirstItem([](const ItemTable& i) { return i.Category == 1 && i.m_BuyType == 0; });
+  const ItemTable* item =
+      FirstItem([](const ItemTable& i) { return i.Category == 1 && HasBuyType(i, BuyType::Free); });
   ASSERT_NE(item, nullptr);
   auto deck = std::make_shared<DeckInfo>();
   deck->m_id = 5;

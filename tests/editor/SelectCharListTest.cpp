@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DressUpTestApp.h"
+#include "ShippedTables.h"
 #include "data/ItemTable.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollBar.h"
@@ -16,6 +17,8 @@
 
 namespace cv::test {
 namespace {
+
+using protocol::BuyType;
 
 constexpr int kHair = 2;
 constexpr int kEarrings = 18;  // no colour tabs, four rows of entries
@@ -37,8 +40,9 @@ TEST_F(SelectCharListTest, ListsShownItemsThatAreOwnedOrOnOfferOutsideStoresAndP
   const auto shown = [](const Pick& pick) {
     return [pick](const ItemTable& i) { return i.m_isShow != 0 && pick(i); };
   };
-  const Pick storeItem = shown([](const ItemTable& i) { return i.m_iSTOIndex != 0 && i.m_BuyType < 100; });
-  const Pick packItem = shown([](const ItemTable& i) { return i.m_BuyType >= 100; });
+  const Pick storeItem =
+      shown([](const ItemTable& i) { return i.m_iSTOIndex != 0 && !protocol::IsPackBuyType(i.m_BuyType); });
+  const Pick packItem = shown([](const ItemTable& i) { return protocol::IsPackBuyType(i.m_BuyType); });
   const struct {
     const char* what;
     Pick pick;
@@ -46,13 +50,13 @@ TEST_F(SelectCharListTest, ListsShownItemsThatAreOwnedOrOnOfferOutsideStoresAndP
     bool otherColour;
     bool listed;
   } cases[] = {
-      {"a free item", shown([](const ItemTable& i) { return i.m_BuyType == 0; }), 1, false, true},
+      {"a free item", shown([](const ItemTable& i) { return HasBuyType(i, BuyType::Free); }), 1, false, true},
       {"a priced item not owned",
-       shown([](const ItemTable& i) { return i.m_BuyType == 1 && i.m_iSTOIndex == 0; }), 0, false, true},
+       shown([](const ItemTable& i) { return HasBuyType(i, BuyType::Jewels) && i.m_iSTOIndex == 0; }), 0, false, true},
       {"a job item not owned",
-       shown([](const ItemTable& i) { return i.m_BuyType == 2 && i.m_iSTOIndex == 0; }), 0, false, true},
+       shown([](const ItemTable& i) { return HasBuyType(i, BuyType::Reward) && i.m_iSTOIndex == 0; }), 0, false, true},
       {"a prize item not owned",
-       shown([](const ItemTable& i) { return i.m_BuyType == 3 && i.m_iSTOIndex == 0; }), 0, false, true},
+       shown([](const ItemTable& i) { return HasBuyType(i, BuyType::Prize) && i.m_iSTOIndex == 0; }), 0, false, true},
       {"a store item not owned", storeItem, 0, false, false},
       {"a store item owned", storeItem, 1, false, true},
       {"a pack item not owned", packItem, 0, false, false},
@@ -95,7 +99,7 @@ TEST_F(SelectCharListTest, EachBuyTypeShowsItsTagUntilOwned) {
   ASSERT_TRUE(app.ClickTab(kEarrings));
   ItemListSlot& entry = *app.Entries().front();
   const struct {
-    int buyType;
+    BuyType buyType;
     int owned;
     bool tag;
     bool ruby;
@@ -103,19 +107,24 @@ TEST_F(SelectCharListTest, EachBuyTypeShowsItsTagUntilOwned) {
     bool pack;
     std::string text;
   } cases[] = {
-      {0, 1, false, false, false, false, ""},    {1, 0, true, true, false, false, "350"},
-      {1, 1, false, false, false, false, ""},    {2, 0, true, false, false, false, "Alb"},
-      {3, 0, true, false, false, false, "1st"},  {4, 0, true, false, true, false, ""},
-      {4, 1, false, false, false, false, ""},    {100, 0, true, false, false, true, "Pak"},
-      {104, 0, true, false, false, true, "Pak"}, {104, 1, false, false, false, false, ""},
+      {BuyType::Free, 1, false, false, false, false, ""},
+      {BuyType::Jewels, 0, true, true, false, false, "350"},
+      {BuyType::Jewels, 1, false, false, false, false, ""},
+      {BuyType::Reward, 0, true, false, false, false, "Alb"},
+      {BuyType::Prize, 0, true, false, false, false, "1st"},
+      {BuyType::Advertisement, 0, true, false, true, false, ""},
+      {BuyType::Advertisement, 1, false, false, false, false, ""},
+      {BuyType::Pack, 0, true, false, false, true, "Pak"},
+      {BuyType{104}, 0, true, false, false, true, "Pak"},  // a later pack
+      {BuyType{104}, 1, false, false, false, false, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("buy type " + std::to_string(c.buyType) + (c.owned != 0 ? ", owned" : ""));
+    SCOPED_TRACE("buy type " + std::to_string(static_cast<int>(c.buyType)) + (c.owned != 0 ? ", owned" : ""));
     ItemTable item;
     item.index = 18999;
     item.Category = kEarrings;
     item.IconFileName = "icon_18001";
-    item.m_BuyType = c.buyType;
+    item.m_BuyType = static_cast<int>(c.buyType);
     item.m_isBuy = c.owned;
     item.m_isPrice = 350;
     item.m_iPoint = 45;

@@ -21,6 +21,8 @@
 namespace cv::test {
 namespace {
 
+using protocol::BuyType;
+
 class SelectCharWearTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,7 +63,7 @@ TEST_F(SelectCharWearTest, ATouchWearsASecondTakesOffAndOnlyThatSlotAndItsPartne
     // A free item listed beside the default (same colour tab when the default has one).
     const ItemTable* defaultItem = app.Tables().Find_ITM_Table(fallback);
     const ItemTable* item = app.FirstItem([&](const ItemTable& i) {
-      return i.Category == c.slot && i.m_isShow != 0 && i.m_BuyType == 0 && i.index != fallback &&
+      return i.Category == c.slot && i.m_isShow != 0 && HasBuyType(i, BuyType::Free) && i.index != fallback &&
              (defaultItem == nullptr || i.m_iSubCATIndex == defaultItem->m_iSubCATIndex);
     });
     ASSERT_NE(item, nullptr);
@@ -118,13 +120,17 @@ TEST_F(SelectCharWearTest, ATouchWearsASecondTakesOffAndOnlyThatSlotAndItsPartne
 TEST_F(SelectCharWearTest, OwnedFreeJobAndPrizeItemsAreWornAtOnce) {
   app.EnterRoom(RoomType::Contest);
   const struct {
-    int buyType;
+    BuyType buyType;
     int owned;
-  } cases[] = {{0, 1}, {1, 1}, {2, 0}, {3, 0}, {4, 1}};
+  } cases[] = {{BuyType::Free, 1},
+               {BuyType::Jewels, 1},
+               {BuyType::Reward, 0},
+               {BuyType::Prize, 0},
+               {BuyType::Advertisement, 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE("buy type " + std::to_string(c.buyType));
+    SCOPED_TRACE("buy type " + std::to_string(static_cast<int>(c.buyType)));
     ItemTable* item = app.FirstItem([&](const ItemTable& i) {
-      return i.m_isShow != 0 && i.m_iSTOIndex == 0 && i.m_BuyType == c.buyType &&
+      return i.m_isShow != 0 && i.m_iSTOIndex == 0 && HasBuyType(i, c.buyType) &&
              i.index != app.Tables().Find_CAT_Table(i.Category)->m_DefaultItemIndex;
     });
     ASSERT_NE(item, nullptr);
@@ -141,28 +147,31 @@ TEST_F(SelectCharWearTest, PricedAndAdvertisedItemsAreOfferedAndNotWorn) {
   app.EnterRoom(RoomType::Avatar);
   const struct {
     const char* what;
-    int buyType;
+    BuyType buyType;
     bool adReady;
     std::int64_t jewels;
     std::string toast;  // error text shown as a toast, or the message box below
     GameMessageType box;
     std::string boxText;
   } cases[] = {
-      {"an advertised item, no advertisement ready", 4, false, 0, ErrorList::GetErrorText(117), {}, ""},
-      {"an advertised item", 4, true, 0, "", GameMessageType::BuyItemAds, ErrorList::GetErrorText(127)},
-      {"a priced item, too few jewels", 1, false, 0, ErrorList::GetErrorText(108), {}, ""},
-      {"a priced item", 1, false, 100000, "", GameMessageType::BuyItem, ""},
+      {"an advertised item, no advertisement ready", BuyType::Advertisement, false, 0, ErrorList::GetErrorText(117),
+       {}, ""},
+      {"an advertised item", BuyType::Advertisement, true, 0, "", GameMessageType::BuyItemAds,
+       ErrorList::GetErrorText(127)},
+      {"a priced item, too few jewels", BuyType::Jewels, false, 0, ErrorList::GetErrorText(108), {}, ""},
+      {"a priced item", BuyType::Jewels, false, 100000, "", GameMessageType::BuyItem, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ItemTable* item = app.FirstItem([&](const ItemTable& i) {
-      return i.m_isShow != 0 && i.m_iSTOIndex == 0 && i.m_BuyType == c.buyType && i.m_isBuy == 0;
+      return i.m_isShow != 0 && i.m_iSTOIndex == 0 && HasBuyType(i, c.buyType) && i.m_isBuy == 0;
     });
     ASSERT_NE(item, nullptr);
     app.ShowListOf(*item);
     // Something of the same list is worn and checked.
     const ItemTable* free = app.FirstItem([&](const ItemTable& i) {
-      return i.Category == item->Category && i.m_iSubCATIndex == item->m_iSubCATIndex && i.m_BuyType == 0;
+      return i.Category == item->Category && i.m_iSubCATIndex == item->m_iSubCATIndex &&
+             HasBuyType(i, BuyType::Free);
     });
     ASSERT_NE(free, nullptr);
     if (app.Worn(item->Category) != free->index) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "data/GameTableManager.h"
+#include "protocol/GameRules.h"
 
 namespace cv::test {
 
@@ -19,6 +20,11 @@ inline GameTableManager& EditorShippedTables() {
     return loaded;
   }();
   return tables;
+}
+
+// How the item is obtained is `type`.
+inline bool HasBuyType(const ItemTable& item, protocol::BuyType type) {
+  return item.m_BuyType == static_cast<int>(type);
 }
 
 // The category default of every slot, as the tables say.

@@ -24,8 +24,8 @@ TEST(LobbyScreenshot, TheLobbyAndTheHouseAdvertisementOverIt) {
   ASSERT_TRUE(app.Built()) << app.BuildError();
   // No vote lock or evaluation cool-down is running, as for every player until those features come.
   std::vector<std::string> fields = LobbyLoginFields();
-  fields[16] = "0";
-  fields[18] = "0";
+  fields[LoginField("VoteLockEndTime")] = "0";
+  fields[LoginField("EvaluationEndTime")] = "0";
   ASSERT_TRUE(app.LogIn(fields));
   app.StepSeconds(1.0);  // the loading overlay is gone
   ASSERT_TRUE(app.SaveScreenshot(kImages / "lobby.png"));

@@ -17,9 +17,12 @@
 #include "editor/Costume.h"
 #include "editor/CurCostumeState.h"
 #include "platform/http/InProcessHttpClient.h"
+#include "protocol/GameRules.h"
 
 namespace cv::test {
 namespace {
+
+using protocol::BuyType;
 
 class LobbySession : public testing::TestWithParam<Backend> {
  protected:
@@ -87,7 +90,7 @@ class LobbySession : public testing::TestWithParam<Backend> {
         continue;
       }
       const ItemTable& item = *entry->m_pITM;
-      if ((item.m_BuyType == 0 || item.m_isBuy == 1) &&
+      if ((item.m_BuyType == static_cast<int>(BuyType::Free) || item.m_isBuy == 1) &&
           Room().m_CurDeckInfo.m_CostumeIndex[slot] != item.index && app->Click(entry->GetNode())) {
         app->StepSeconds(0.2);
         return Room().m_CurDeckInfo.m_CostumeIndex[slot] == item.index ? item.index : -1;

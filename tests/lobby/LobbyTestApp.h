@@ -4,7 +4,9 @@
 // as bought.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,17 +21,21 @@
 #include "lobby/LobbyFeature.h"
 #include "lobby/LobbyWindow.h"
 #include "platform/ads/ScriptedAdService.h"
+#include "protocol/Commands.h"
 
 namespace cv::test {
 
 inline constexpr const char* kLobbyPanel = "UI Root (2D)/Main/LobbyWindow/Panel";
 
+// The position of a login record field, for editing a test record.
+consteval std::size_t LoginField(std::string_view name) { return protocol::Login::Record::IndexOf(name); }
+
 // The login answer the tests sign in with: no lobby advertisement taken yet, profile picture 5.
 inline std::vector<std::string> LobbyLoginFields() {
   std::vector<std::string> fields = LoginFields();
-  fields[37] = "0";
-  fields[38] = "0";
-  fields[39] = "5";
+  fields[LoginField("LobbyShowAdsCnt")] = "0";
+  fields[LoginField("TodayLobbyShowAdsCnt")] = "0";
+  fields[LoginField("ProfileImgIndex")] = "5";
   return fields;
 }
 

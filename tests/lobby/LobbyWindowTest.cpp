@@ -3,8 +3,10 @@
 // reward with its button rules.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LobbyTestApp.h"
@@ -23,11 +25,33 @@
 #include "platform/json/FlatJsonReader.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "protocol/Commands.h"
+#include "protocol/RecordWriter.h"
+#include "protocol/RequestBuilder.h"
 
 namespace cv::test {
 namespace {
 
 const std::string kButtons = std::string(kLobbyPanel) + "/";
+
+// One lobbyadsreward answer record, its fields written by name.
+std::string RewardRecord(std::string_view granted, std::string_view total, std::string_view count,
+                         std::string_view today) {
+  const std::vector<std::string> fields = protocol::RecordWriter<protocol::LobbyAdsReward::Record>()
+                                              .Set("JewelsGranted", granted)
+                                              .Set("HaveJewel", total)
+                                              .Set("LobbyShowAdsCnt", count)
+                                              .Set("TodayLobbyShowAdsCnt", today)
+                                              .Fields();
+  std::string record;
+  for (const std::string& field : fields) {
+    record += (record.empty() ? "" : "`") + field;
+  }
+  return record + "&";
+}
+std::string RewardAnswer(const std::string& record) {
+  return std::string(protocol::LobbyAdsReward::kName) + "?1&" + record;
+}
 
 class Lobby : public ::testing::Test {
  protected:
@@ -302,14 +326,15 @@ TEST_F(Lobby, AWatchedAdvertisementAsksTheServerAndTwoHundredJewelsFlyToTheServe
   // the total the panel counts up to as 200 jewels fly, and its counters hide the button.
   ASSERT_TRUE(app.FillRewarded());
   ASSERT_TRUE(app.Click(kButtons + "AdsRuby"));
-  app.QueueAnswer("lobbyadsreward?1&150`1234767`10`3&");
+  app.QueueAnswer(RewardAnswer(RewardRecord("150", "1234767", "10", "3")));
   ASSERT_TRUE(app.Ads().Complete());
   app.Ads().Close();
   ASSERT_TRUE(app.StepUntilSent(sentBefore + 1, 1.0));
   const FlatJsonMembers request = std::get<FlatJsonMembers>(ReadFlatJsonObject(app.SentJson(sentBefore)));
-  ASSERT_GE(request.size(), 2u);
-  EXPECT_EQ(request[0], (FlatJsonMember{"select", "lobbyadsreward"}));
-  EXPECT_EQ(request[1], (FlatJsonMember{"UserID", "42"}));
+  const FlatJsonMembers expected = protocol::MakeRequest<protocol::LobbyAdsReward>({{"UserID", "42"}});
+  ASSERT_GE(request.size(), expected.size());
+  EXPECT_EQ(FlatJsonMembers(request.begin(), request.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+            expected);
   app.StepFrames(2);
   EXPECT_EQ(app.Toasts().front(), Format(Text(LobbyWindow::kAdsRewardText), 150));
   EXPECT_NE(app.Toasts().front().find("150"), std::string::npos);
@@ -326,15 +351,15 @@ TEST_F(Lobby, AWatchedAdvertisementAsksTheServerAndTwoHundredJewelsFlyToTheServe
 TEST_F(Lobby, TheAnswerDecidesTheButtonAndRefusalsShowAnEmptyBoxOrNothing) {
   const struct {
     const char* code;
-    const char* payload;
+    std::string payload;
     bool shown;
     bool box;
     std::int64_t total;  // -1: unchanged
   } cases[] = {
-      {"1", "200`900`3`2&", true, false, 900},
-      {"1", "200`900`3`5&", false, false, 900},
-      {"1", "200`900`10`0&", false, false, 900},
-      {"1", "200`many`3`2&", true, false, -1},
+      {"1", RewardRecord("200", "900", "3", "2"), true, false, 900},
+      {"1", RewardRecord("200", "900", "3", "5"), false, false, 900},
+      {"1", RewardRecord("200", "900", "10", "0"), false, false, 900},
+      {"1", RewardRecord("200", "many", "3", "2"), true, false, -1},
       {"0", "", true, true, -1},
       {"2", "", true, false, -1},
   };
@@ -367,7 +392,7 @@ TEST_F(Lobby, TheDressUpRoomsAdvertisementBoxPaysTheLobbyReward) {
   ASSERT_TRUE(BoxShows(GameMessageType::ShowRewardAds, Text(125)));
   ASSERT_TRUE(app.Click(MessageBoxManager::kYesId));
   ASSERT_TRUE(app.Ads().IsShowing());
-  app.QueueAnswer("lobbyadsreward?1&200`1234767`1`1&");
+  app.QueueAnswer(RewardAnswer(RewardRecord("200", "1234767", "1", "1")));
   ASSERT_TRUE(app.Ads().Complete());
   ASSERT_TRUE(app.StepUntilSent(sentBefore + 1, 1.0));
   app.StepFrames(2);
