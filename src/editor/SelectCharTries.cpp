@@ -159,8 +159,35 @@ void SelectCharWindow::ClickSaveBtn() {
 
 Routine SelectCharWindow::REQ_updateadstry() { co_await Main::m_PHPServerLayer->SendRequest(&AdsTryRequest); }
 
-std::string SelectCharWindow::RES_updateadstry(const std::string& code, const std::string&) {
+std::string SelectCharWindow::RES_updateadstry(const std::string& code, const std::string& payload) {
   AcceptAnswer(code);
+  // "2": the server held back part of the report (it counts only the tries it granted); its kept
+  // counters are the truth. "1" kept everything as reported, so there is nothing to correct.
+  if (code != "2") {
+    return code;
+  }
+  const std::vector<AnswerRecord> records = SplitPayload(payload);
+  if (records.empty()) {
+    return code;
+  }
+  const protocol::RecordView<protocol::UpdateAdsTry::Record> record(records.front());
+  UserData& user = *Main::m_UserData;
+  int kept[6] = {};
+  const bool read = record.IsComplete() && ParseAnswerInt(record["RandomLeftCnt"], kept[0]) &&
+                    ParseAnswerInt(record["SaveLeftCnt"], kept[1]) && ParseAnswerInt(record["ResetLeftCnt"], kept[2]) &&
+                    ParseAnswerInt(record["RandomAdsShowCnt"], kept[3]) &&
+                    ParseAnswerInt(record["SaveAdsShowCnt"], kept[4]) && ParseAnswerInt(record["ResetAdsShowCnt"], kept[5]);
+  if (!read) {
+    Log::Warn("updateadstry answer: the kept counters do not read; the client's stay");
+    return code;
+  }
+  user.m_RandomLeftCnt = kept[0];
+  user.m_SaveLeftCnt = kept[1];
+  user.m_ResetLeftCnt = kept[2];
+  user.m_RandomAdsShowCnt = kept[3];
+  user.m_SaveAdsShowCnt = kept[4];
+  user.m_ResetAdsShowCnt = kept[5];
+  Main::m_SelectCharWindow->UpdateAdsTry();
   return code;
 }
 

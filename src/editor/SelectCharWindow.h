@@ -189,6 +189,8 @@ class SelectCharWindow : public WindowBase {
   static int DeckCapacity();
   // Reports the six try counters as they are when the transport is free.
   static Routine REQ_updateadstry();
+  // "0": an empty box. "2": the server held part of the report back; its kept counters replace the
+  // client's and the badges follow.
   static std::string RES_updateadstry(const std::string& code, const std::string& payload);
   // "savecostume" with the current costume string.
   Routine REQ_savecostume();

@@ -320,8 +320,21 @@ TEST_F(BuyAndDeckSession, TriesAreSpentThenBoughtWithAnAdvertisementAndReported)
   EXPECT_EQ(again.m_Answer.m_Records[0][27], "1");  // reset advertisements watched
 }
 
+TEST_F(BuyAndDeckSession, TriesTheServerDidNotGrantAreTakenBackFromItsAnswer) {
+  // A count the server never granted: the report is held back ("2") and its kept counters win.
+  User().m_RandomLeftCnt = 50;
+  ASSERT_TRUE(app->Click(*Room().m_RandomBtnObj));
+  ASSERT_TRUE(Settle());
+  const LoginResult again = server->Login(app->Device().DeviceUniqueIdentifier());
+  ASSERT_EQ(again.m_Answer.m_Records.at(0).size(), 40u);
+  const std::string kept = again.m_Answer.m_Records[0][22];  // random tries left, as the server keeps them
+  EXPECT_NE(kept, "49");
+  EXPECT_EQ(std::to_string(User().m_RandomLeftCnt), kept);
+  EXPECT_EQ(Room().m_RandomAdsTry->m_LeftCntLabel->Text(), User().m_RandomLeftCnt > 0 ? kept : "");
+}
+
 TEST_F(BuyAndDeckSession, TheFortiethSaveIsAcceptedTheFortyFirstRefusedFiftyAfterOnePurchase) {
-  User().m_SaveLeftCnt = 10;
+  ASSERT_GE(User().m_SaveLeftCnt, 2) << "a new account's save tries, as the server granted them";
   for (int i = 0; i < 39; ++i) {
     auto deck = std::make_shared<DeckInfo>();
     deck->m_id = 100000 + i;
