@@ -45,10 +45,10 @@ Answer HandleBuyItem(CommandContext& context) {
   }
   std::int64_t delta = 0;
   std::string reason;
-  if (item->m_BuyType == static_cast<int>(BuyType::Jewels) && *ads == 0 && item->m_isPrice >= 0) {
+  if (protocol::IsBuyType(item->m_BuyType, BuyType::Jewels) && *ads == 0 && item->m_isPrice >= 0) {
     delta = -std::int64_t{item->m_isPrice};
     reason = "buyitem:" + std::to_string(item->index);
-  } else if (item->m_BuyType == static_cast<int>(BuyType::Advertisement) && *ads == 1) {
+  } else if (protocol::IsBuyType(item->m_BuyType, BuyType::Advertisement) && *ads == 1) {
     delta = protocol::kAdsItemJewels;
     reason = "buyitemads:" + std::to_string(item->index);
   } else {

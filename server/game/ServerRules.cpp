@@ -1,5 +1,7 @@
 #include "server/game/ServerRules.h"
 
+#include "protocol/GameRules.h"
+
 namespace cv::rules {
 namespace {
 
@@ -24,7 +26,7 @@ std::int64_t Lookup(const IndexCounts& counts, std::int64_t index, std::int64_t 
 
 std::string BuyItemStateString(const GameTableManager& tables, const IndexCounts& marks) {
   return JoinRows(tables.m_ITM, [&](const ItemTable& item, std::size_t) {
-    return Lookup(marks, item.index, item.m_BuyType == 0 ? 1 : 0);
+    return Lookup(marks, item.index, protocol::IsBuyType(item.m_BuyType, protocol::BuyType::Free) ? 1 : 0);
   });
 }
 

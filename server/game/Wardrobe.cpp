@@ -3,16 +3,9 @@
 #include <limits>
 
 #include "data/DeckInfo.h"
+#include "protocol/GameRules.h"
 
 namespace cv {
-namespace {
-
-constexpr int kFreeBuyType = 0;
-constexpr int kJobRewardBuyType = 2;
-constexpr int kContestPrizeBuyType = 3;
-constexpr int kFirstPackBuyType = 100;
-
-}  // namespace
 
 const ItemTable* FindItem(const GameTableManager& tables, std::int64_t itemIndex) {
   if (itemIndex < std::numeric_limits<int>::min() || itemIndex > std::numeric_limits<int>::max()) {
@@ -46,18 +39,19 @@ bool Wardrobe::MayWearCostume(const std::vector<std::int64_t>& slots) const {
 }
 
 bool Wardrobe::MayWear(const ItemTable& item) const {
-  if (item.m_BuyType == kFreeBuyType) {
+  if (protocol::IsBuyType(item.m_BuyType, protocol::BuyType::Free)) {
     return true;
   }
   // The dress-up room lets anyone wear reward and prize items that no store sells.
-  const bool reward = item.m_BuyType == kJobRewardBuyType || item.m_BuyType == kContestPrizeBuyType;
+  const bool reward = protocol::IsBuyType(item.m_BuyType, protocol::BuyType::Reward) ||
+                      protocol::IsBuyType(item.m_BuyType, protocol::BuyType::Prize);
   if (reward && item.m_iSTOIndex == 0) {
     return true;
   }
   if (const auto mark = m_marks.find(item.index); mark != m_marks.end() && mark->second != 0) {
     return true;
   }
-  if (item.m_BuyType >= kFirstPackBuyType) {
+  if (protocol::IsPackBuyType(item.m_BuyType)) {
     const ShopTable* pack = m_tables.Find_SHT_TableByPackIndex(item.m_BuyType);
     const auto bought = pack == nullptr ? m_shopBuys.end() : m_shopBuys.find(pack->index);
     return bought != m_shopBuys.end() && bought->second > 0;

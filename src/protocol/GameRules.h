@@ -35,5 +35,7 @@ enum class BuyType : int {
 };
 
 constexpr bool IsPackBuyType(int buyType) { return buyType >= static_cast<int>(BuyType::Pack); }
+// An item's `m_BuyType` (a table integer) is `type`.
+constexpr bool IsBuyType(int buyType, BuyType type) { return buyType == static_cast<int>(type); }
 
 }  // namespace cv::protocol

@@ -14,6 +14,8 @@
 #include "platform/crypto/FormEncoding.h"
 #include "platform/engine/Scene.h"
 #include "platform/http/InProcessHttpClient.h"
+#include "protocol/Commands.h"
+#include "protocol/RecordWriter.h"
 #include "support/GameTestApp.h"
 
 namespace cv::test {
@@ -111,16 +113,48 @@ class NetTestApp : public ScriptedServer, public GameTestApp {
 
 // A login answer record: 40 well-formed fields, each distinct, the least version 8.
 inline std::vector<std::string> LoginFields() {
-  return {"Mina",       "42",         "12345678",   "a1b2c3d4e5f60718",
-          "987654321",  "1234567",    "",           "",
-          "",           "3",          "1766450000", "1766448000.5",
-          "2",          "1",          "8",          "1766449000",
-          "1766449100", "1766449200", "1766449300", "2001",
-          "7",          "0,1,2",      "4",          "2",
-          "5",          "1",          "2",          "3",
-          "6",          "7",          "8",          "9",
-          "0,-1,-1",    "20445",      "20444",      "1",
-          "2",          "11",         "1",          "5"};
+  return protocol::RecordWriter<protocol::Login::Record>()
+      .Set("NickName", "Mina")
+      .Set("UserID", "42")
+      .Set("RecomCode", "12345678")
+      .Set("SecurityCode", "a1b2c3d4e5f60718")
+      .Set("LoginKey", "987654321")
+      .Set("HaveJewel", "1234567")
+      .Set("BuyItemState", "")
+      .Set("ShopBuyState", "")
+      .Set("AlbaCntState", "")
+      .Set("AlbaIndex", "3")
+      .Set("AlbaEndTime", "1766450000")
+      .Set("ServerTime", "1766448000.5")
+      .Set("ContestRewardIndex", "2")
+      .Set("TodayAlbaCnt", "1")
+      .Set("LeastVersion", "8")
+      .Set("UploadLockEndTime", "1766449000")
+      .Set("VoteLockEndTime", "1766449100")
+      .Set("BattleEndTime", "1766449200")
+      .Set("EvaluationEndTime", "1766449300")
+      .Set("BirthYear", "2001")
+      .Set("BirthMonth", "7")
+      .Set("DayMissionCntState", "0,1,2")
+      .Set("RandomLeftCnt", "4")
+      .Set("SaveLeftCnt", "2")
+      .Set("ResetLeftCnt", "5")
+      .Set("RandomAdsShowCnt", "1")
+      .Set("SaveAdsShowCnt", "2")
+      .Set("ResetAdsShowCnt", "3")
+      .Set("TodayVoteCnt", "6")
+      .Set("TodayBattleCnt", "7")
+      .Set("TodayContestUploadCnt", "8")
+      .Set("TodayEvaluationCnt", "9")
+      .Set("CosPercentState", "0,-1,-1")
+      .Set("CurDay", "20445")
+      .Set("DayRewardResetDay", "20444")
+      .Set("Google5Star", "1")
+      .Set("NameChangeTicketCnt", "2")
+      .Set("LobbyShowAdsCnt", "11")
+      .Set("TodayLobbyShowAdsCnt", "1")
+      .Set("ProfileImgIndex", "5")
+      .Fields();
 }
 
 inline std::string LoginAnswer(const std::vector<std::string>& fields) {
