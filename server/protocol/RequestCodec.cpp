@@ -23,11 +23,15 @@ std::variant<Request, std::string> RequestCodec::Decode(std::string_view sealed)
   const Aes256Cbc::Opened plain = m_cipher.OpenEvenly(sealed);
   // Read even when the padding is wrong: a decryption that failed costs what one that worked does.
   std::variant<FlatJsonMembers, std::string> members = ReadFlatJsonObject(plain.m_Plain);
+  const auto* error = std::get_if<std::string>(&members);
+  // Both reasons are built, so which one is kept costs nothing either way.
+  std::string jsonReason = error ? "the envelope's JSON is wrong: " + *error : std::string();
+  std::string paddingReason = "the envelope does not decrypt";
   if (!plain.m_Valid) {
-    return std::string("the envelope does not decrypt");
+    return paddingReason;
   }
-  if (auto* error = std::get_if<std::string>(&members)) {
-    return "the envelope's JSON is wrong: " + *error;
+  if (error) {
+    return jsonReason;
   }
   Request request(std::move(std::get<FlatJsonMembers>(members)));
   if (request.Command().empty()) {
