@@ -1,14 +1,13 @@
 #include "server/Endpoint.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/base/Log.h"
-#include "platform/crypto/FormEncoding.h"
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/SecureRandom.h"
 #include "protocol/Commands.h"
 #include "server/commands/GameCommands.h"
+#include "server/game/ServerRules.h"
 #include "server/storage/StorageError.h"
 
 namespace cv {
@@ -22,23 +21,26 @@ std::string NewRequestId() {
   return HexEncode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-// Whose requests these are, for the per-player throttle: the device at login, else the account.
-std::string PlayerThrottleKey(const Request& request) {
-  if (request.Command() == "login") {
-    return "device:" + request.Text("GoogleID").value_or("");
-  }
-  return "account:" + request.Text("UserIDLoginKey").value_or("");
+// The throttle key of a login: its device, the only thing that proves a login. Texts too long to be
+// one are refused by login, and share one key here so they cannot grow the table.
+std::string DeviceThrottleKey(const Request& request) {
+  const std::string device = request.Text("GoogleID").value_or("");
+  return device.size() > rules::kMaxDeviceKeyBytes ? "device?" : "device " + device;
 }
 
 }  // namespace
 
 Endpoint::Endpoint(Storage& storage, const GameTableManager& tables, RequestCodec codec, ServerClock clock,
-                   ThrottleLimits limits)
+                   ThrottleLimits limits, LoginKeyLimits keyLimits)
     : m_codec(std::move(codec)),
       m_clock(std::move(clock)),
-      m_dispatcher(storage, tables, m_clock),
       m_addressThrottle(limits.m_PerAddress),
-      m_playerThrottle(limits.m_PerPlayer) {
+      m_playerThrottle(limits.m_PerPlayer),
+      m_dispatcher(
+          storage, tables, m_clock,
+          [this](std::int64_t playerId) { return m_playerThrottle.Allow("player " + std::to_string(playerId)); },
+          keyLimits),
+      m_malformed(Sealed(Answer::Global(protocol::global::kError, kMalformedText))) {
   RegisterGameCommands(m_dispatcher);
 }
 
@@ -46,28 +48,20 @@ EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) 
   if (!m_addressThrottle.Allow(address)) {
     return EndpointReply{kThrottledStatus, "too many requests"};
   }
-  const std::optional<FormFields> fields = FormDecode(body);
-  if (!fields) {
-    return EndpointReply{400, "the body is not form-encoded"};
-  }
-  const auto data = std::find_if(fields->begin(), fields->end(), [](const auto& f) { return f.first == "data"; });
-  if (data == fields->end()) {
-    return EndpointReply{400, "the body has no \"data\" field"};
-  }
-
-  std::variant<Request, std::string> decoded = m_codec.Decode(data->second);
+  std::variant<Request, std::string> decoded = m_codec.DecodeBody(body);
   if (const auto* reason = std::get_if<std::string>(&decoded)) {
     Log::Warn("request from " + std::string(address) + " refused: " + *reason);
-    return Sealed(Answer::Global(protocol::global::kError, *reason));
+    return m_malformed;
   }
   const Request& request = std::get<Request>(decoded);
-  if (!m_playerThrottle.Allow(PlayerThrottleKey(request))) {
+  // Other commands are throttled per player by the dispatcher, after their keys are proved.
+  if (request.Command() == protocol::Login::kName && !m_playerThrottle.Allow(DeviceThrottleKey(request))) {
     return Sealed(Answer::Global(protocol::global::kError, kThrottledText));
   }
 
   const std::string requestId = NewRequestId();
   try {
-    const Answer answer = m_dispatcher.Dispatch(request, requestId);
+    const Answer answer = m_dispatcher.Dispatch(request, requestId, address);
     if (answer.Command() == protocol::global::kError) {
       Log::Warn("request " + requestId + " (" + request.Command() + ") refused: " + answer.Line());
     }

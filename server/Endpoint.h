@@ -1,6 +1,7 @@
 // The game endpoint without the HTTP server around it: one POST body in, one status and text body out.
-// Throttles, opens the envelope, dispatches the command and seals the answer. Malformed input gets the
-// global answer "error" (or an HTTP error when there is no envelope at all) and never changes state.
+// Throttles the address, opens the envelope, dispatches the command (which throttles the player once
+// the keys are proved) and seals the answer. Every body that is not a request gets one and the same
+// answer, and never changes state.
 #pragma once
 
 #include <string>
@@ -17,12 +18,15 @@ struct EndpointReply {
   std::string m_Body;
 };
 
+// The global answer "error" with this text is all a malformed body gets.
+inline constexpr std::string_view kMalformedText = "the request could not be read";
+
 class Endpoint {
  public:
   Endpoint(Storage& storage, const GameTableManager& tables, RequestCodec codec, ServerClock clock,
-           ThrottleLimits limits = {});
+           ThrottleLimits limits = {}, LoginKeyLimits keyLimits = {});
 
-  // `address` is the peer's address (the per-address throttle's key).
+  // `address` is the client's address (the per-address throttle's key).
   EndpointReply Handle(std::string_view body, std::string_view address);
 
  private:
@@ -30,9 +34,10 @@ class Endpoint {
 
   RequestCodec m_codec;
   ServerClock m_clock;
-  Dispatcher m_dispatcher;
   Throttle m_addressThrottle;
   Throttle m_playerThrottle;
+  Dispatcher m_dispatcher;
+  EndpointReply m_malformed;  // sealed once: the very same bytes for every malformed body
 };
 
 }  // namespace cv

@@ -6,6 +6,7 @@
 namespace cv {
 
 Throttle::Throttle(ThrottleLimit limit, Clock clock) : m_limit(limit), m_clock(std::move(clock)) {
+  m_limit.m_Capacity = std::max<std::size_t>(m_limit.m_Capacity, 1);
   if (!m_clock) {
     m_clock = [] {
       return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -16,13 +17,19 @@ Throttle::Throttle(ThrottleLimit limit, Clock clock) : m_limit(limit), m_clock(s
 bool Throttle::Allow(std::string_view key) {
   const double now = m_clock();
   const std::lock_guard lock(m_mutex);
-  if (m_buckets.size() >= kSweepSize) {
-    // Forget keys whose buckets have refilled: they behave exactly like new ones.
-    std::erase_if(m_buckets, [&](const auto& entry) {
-      return entry.second.m_Tokens + (now - entry.second.m_Last) * m_limit.m_Rate >= m_limit.m_Burst;
-    });
+  auto it = m_buckets.find(std::string(key));
+  if (it == m_buckets.end()) {
+    if (m_buckets.size() >= m_limit.m_Capacity) {
+      // The key used longest ago goes; when even that one is recent, its owner gets a fresh bucket
+      // later, which a flood of new keys could buy only as fast as the per-address bucket allows.
+      m_buckets.erase(m_byAge.back());
+      m_byAge.pop_back();
+    }
+    m_byAge.emplace_front(key);
+    it = m_buckets.emplace(m_byAge.front(), Bucket{m_limit.m_Burst, now, m_byAge.begin()}).first;
+  } else {
+    m_byAge.splice(m_byAge.begin(), m_byAge, it->second.m_Age);
   }
-  auto [it, added] = m_buckets.try_emplace(std::string(key), Bucket{m_limit.m_Burst, now});
   Bucket& bucket = it->second;
   bucket.m_Tokens = std::min(m_limit.m_Burst, bucket.m_Tokens + (now - bucket.m_Last) * m_limit.m_Rate);
   bucket.m_Last = now;
@@ -31,6 +38,11 @@ bool Throttle::Allow(std::string_view key) {
   }
   bucket.m_Tokens -= 1;
   return true;
+}
+
+std::size_t Throttle::Size() const {
+  const std::lock_guard lock(m_mutex);
+  return m_buckets.size();
 }
 
 }  // namespace cv

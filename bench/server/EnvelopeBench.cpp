@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/crypto/Base64.h"
 #include "platform/crypto/FormEncoding.h"
 #include "platform/json/FlatJsonWriter.h"
 #include "server/Endpoint.h"
@@ -40,11 +41,30 @@ void BM_ServerDecodeRequest(benchmark::State& state) {
   const RequestCodec codec(Cipher());
   const std::string body = FormEncode({{"data", Cipher().Seal(WriteFlatJson(LoginRequest("a1b2c3d4e5f60718")))}});
   for (auto _ : state) {
-    const std::optional<FormFields> fields = FormDecode(body);
-    benchmark::DoNotOptimize(codec.Decode(fields->front().second));
+    benchmark::DoNotOptimize(codec.DecodeBody(body));
   }
 }
 BENCHMARK(BM_ServerDecodeRequest);
+
+// A padding-oracle probe: a sealed login whose padding, after one changed byte, is right (arg 1) or
+// wrong (arg 0). Both must cost the server the same.
+void BM_ServerRefusesAProbe(benchmark::State& state) {
+  const RequestCodec codec(Cipher());
+  const bool wantRightPadding = state.range(0) == 1;
+  const std::string sealed = Cipher().Seal(WriteFlatJson(LoginRequest("a1b2c3d4e5f60718")));
+  std::string body;
+  for (int flip = 1; flip < 256 && body.empty(); ++flip) {
+    std::string cipher = Base64Decode(sealed).value();
+    cipher[cipher.size() - 17] = static_cast<char>(cipher[cipher.size() - 17] ^ flip);
+    if (Cipher().Open(Base64Encode(cipher)).has_value() == wantRightPadding) {
+      body = FormEncode({{"data", Base64Encode(cipher)}});
+    }
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(codec.DecodeBody(body));
+  }
+}
+BENCHMARK(BM_ServerRefusesAProbe)->Arg(0)->Arg(1);
 
 void BM_ServerSealLoginAnswer(benchmark::State& state) {
   const RequestCodec codec(Cipher());

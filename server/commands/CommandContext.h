@@ -1,9 +1,10 @@
-// What a command handler works with: the request, its open transaction, the tables, the clock and the
-// player the login keys proved (0 for login itself).
+// What a command handler works with: the request, its open transaction, the tables, the clock, the
+// client's address and the player the login keys proved (0 for login itself).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/GameTableManager.h"
 #include "server/game/ServerClock.h"
@@ -18,6 +19,7 @@ struct CommandContext {
   const GameTableManager& m_Tables;
   const ServerClock& m_Clock;
   const std::string& m_RequestId;  // recorded with every ledger row the request writes
+  std::string_view m_Address;      // the client's, as the endpoint was given it
   std::int64_t m_Now = 0;
   std::int64_t m_PlayerId = 0;
 };

@@ -1,18 +1,23 @@
 // Runs each command in its own transaction: checks the login keys and bans first (for every command but
-// login), then calls the command's handler. Unknown commands get the global answer "error".
+// login), then the proved player's throttle, then calls the command's handler. Unknown commands get the
+// global answer "error"; wrong login keys are counted and, past a limit, lock the account or address.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "server/commands/CommandContext.h"
+#include "server/game/LoginKeyGuard.h"
 #include "server/protocol/Answer.h"
 #include "server/storage/Storage.h"
 
 namespace cv {
 
 using CommandHandler = std::function<Answer(CommandContext&)>;
+// Whether the player whose keys were just proved may make another request now.
+using PlayerGate = std::function<bool(std::int64_t playerId)>;
 
 struct CommandEntry {
   TxMode m_Mode = TxMode::Write;
@@ -20,18 +25,25 @@ struct CommandEntry {
   CommandHandler m_Handler;
 };
 
+// What a locked address gets, whatever key it sends (a locked account gets "keyerror").
+inline constexpr std::string_view kWrongKeysLockedText = "too many wrong login keys, try again later";
+
 class Dispatcher {
  public:
-  Dispatcher(Storage& storage, const GameTableManager& tables, const ServerClock& clock);
+  Dispatcher(Storage& storage, const GameTableManager& tables, const ServerClock& clock, PlayerGate gate = {},
+             LoginKeyLimits keyLimits = {});
 
   void Register(std::string_view command, CommandEntry entry);
-  // Throws StorageError when the database cannot complete the transaction.
-  Answer Dispatch(const Request& request, const std::string& requestId) const;
+  // `address` is the client's (for the wrong-key limits and the commands). Throws StorageError when the
+  // database cannot complete the transaction.
+  Answer Dispatch(const Request& request, const std::string& requestId, std::string_view address) const;
 
  private:
   Storage& m_storage;
   const GameTableManager& m_tables;
   const ServerClock& m_clock;
+  PlayerGate m_gate;
+  LoginKeyGuard m_keyGuard;
   std::map<std::string, CommandEntry, std::less<>> m_commands;
 };
 

@@ -7,9 +7,15 @@
 namespace cv {
 
 std::optional<std::int64_t> ParseDecimal(std::string_view text) {
+  // One spelling per number: "8004" names item 8004, "08004" and "+8004" name nothing, so no two
+  // texts reach the same row and no check keyed on the text is sidestepped.
+  const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+  if (digits.empty() || text.size() > kMaxDecimalLength || (digits.front() == '0' && text.size() > 1)) {
+    return std::nullopt;
+  }
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+  if (error != std::errc() || end != text.data() + text.size()) {
     return std::nullopt;
   }
   return value;

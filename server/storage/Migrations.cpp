@@ -107,6 +107,19 @@ ALTER TABLE players ADD COLUMN random_ads_today BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE players ADD COLUMN save_ads_today BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE players ADD COLUMN reset_ads_today BIGINT NOT NULL DEFAULT 0
 )"},
+    // Wrong login keys per account ("account 12", counted against its current key) and per address
+    // ("address 10.0.0.1"), with the lock they earned, shared by every server process on the database.
+    Migration{11, R"(
+CREATE TABLE wrong_login_keys (
+  subject TEXT PRIMARY KEY,
+  login_key BIGINT NOT NULL,
+  wrong_keys BIGINT NOT NULL,
+  locks BIGINT NOT NULL,
+  locked_until BIGINT NOT NULL,
+  last_at BIGINT NOT NULL
+);
+CREATE INDEX wrong_login_keys_by_last ON wrong_login_keys (last_at)
+)"},
 };
 
 std::string ForDialect(std::string_view sql, SqlDialect dialect) {

@@ -49,5 +49,28 @@ TEST(Aes256Cbc, RefusesCipherTextsOfBadLengthOrPadding) {
   }
 }
 
+TEST(Aes256Cbc, DecryptsEvenlyWithTheSameVerdictAsTheLibrary) {
+  // Every value of every byte that feeds the last block: padding right and wrong in every way.
+  for (const std::size_t size : {16u, 21u, 47u}) {
+    const std::string cipher = kNist.Encrypt(std::string(size, 'p'));
+    for (std::size_t at = cipher.size() - 32; at < cipher.size() - 16; ++at) {
+      for (int flip = 0; flip < 256; ++flip) {
+        std::string changed = cipher;
+        changed[at] = static_cast<char>(changed[at] ^ flip);
+        const std::optional<std::string> expected = kNist.Decrypt(changed);
+        const Aes256Cbc::Opened opened = kNist.DecryptEvenly(changed);
+        ASSERT_EQ(opened.m_Valid, expected.has_value()) << size << " " << at << " " << flip;
+        EXPECT_EQ(opened.m_Plain.size(), expected ? expected->size() : changed.size());
+        if (expected) {
+          EXPECT_EQ(opened.m_Plain, *expected);
+        }
+      }
+    }
+  }
+  for (const std::string& cipher : {std::string(), std::string(15, 'x'), std::string(17, 'x')}) {
+    EXPECT_FALSE(kNist.DecryptEvenly(cipher).m_Valid) << cipher.size();
+  }
+}
+
 }  // namespace
 }  // namespace cv

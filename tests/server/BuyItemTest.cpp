@@ -99,6 +99,10 @@ TEST_P(BuyItem, OnlyJewelItemsAndAdvertisementItemsAreSoldTheirOwnWay) {
       {"99999999999", "0", "buyitem"},
       {"", "0", "error"},
       {"12abc", "0", "error"},
+      {"0" + std::to_string(priced.index), "0", "error"},   // one spelling per number
+      {"+" + std::to_string(priced.index), "0", "error"},
+      {std::to_string(priced.index), "-0", "error"},
+      {std::to_string(priced.index), "00", "error"},
       {std::to_string(priced.index), "2", "error"},
       {std::to_string(priced.index), "", "error"},
   };

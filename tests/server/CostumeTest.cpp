@@ -72,7 +72,6 @@ class Costumes : public testing::TestWithParam<Backend> {
 TEST_P(Costumes, ASavedCostumeComesBackInItsPlainFormWithItsId) {
   std::vector<std::string> slots = DefaultSlots();
   slots[6] = "-1";
-  slots[0] = "0" + slots[0];  // a leading zero is kept as the plain number
   const test::ParsedAnswer saved = Save(Join(slots));
   ASSERT_EQ(saved.m_Command, "savecostume");
   ASSERT_EQ(saved.m_Code, "1");
@@ -115,6 +114,8 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsInTheirSlotsAreSaved) {
       CostumeWith(4, ""),
       CostumeWith(4, " 4001"),
       CostumeWith(4, "+4001"),
+      CostumeWith(0, "0" + DefaultSlots()[0]),  // one spelling per number
+      CostumeWith(6, "-01"),
       CostumeWith(4, "-2"),
       CostumeWith(4, "0"),
       CostumeWith(4, "999999"),
@@ -207,7 +208,8 @@ TEST_P(Costumes, OnlyTheOwnerDeletesACostume) {
   EXPECT_EQ(Delete(*m_player, mine).m_Code, "0");
 
   const std::string unchanged = m_player->State();
-  for (const char* id : {"", "abc", "1.5", "99999999999999999999"}) {
+  for (const std::string& id : {std::string(), std::string("abc"), std::string("1.5"), std::string("99999999999999999999"),
+                                "0" + mine, "+" + mine}) {
     EXPECT_EQ(Delete(*m_player, id).m_Command, "error") << id;
   }
   EXPECT_EQ(m_player->State(), unchanged);

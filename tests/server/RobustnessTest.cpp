@@ -6,25 +6,57 @@
 #include "ServerHarness.h"
 #include "platform/base/Log.h"
 #include "platform/crypto/Base64.h"
+#include "platform/crypto/FormEncoding.h"
 
 namespace cv {
 namespace {
 
 using test::ServerHarness;
 
-TEST(Robustness, ABodyWithoutAnEnvelopeIsAnHttpError) {
-  ServerHarness server;
-  for (const char* body : {"", "foo=bar", "data", "%zz=1", "data=%4"}) {
-    EXPECT_EQ(server.Server().Handle(body, "127.0.0.1").m_Status, 400) << body;
-  }
+// A sealed login whose byte `at` of the cipher text is changed by `flip`, as a padding-oracle probe.
+std::string Probe(std::size_t fromEnd, int flip) {
+  std::string cipher = Base64Decode(test::TestCipher().Seal(WriteFlatJson(test::LoginMembers("probe-device", "p")))).value();
+  cipher[cipher.size() - fromEnd] = static_cast<char>(cipher[cipher.size() - fromEnd] ^ flip);
+  return FormEncode({{"data", Base64Encode(cipher)}});
 }
 
-TEST(Robustness, AnEnvelopeThatIsNotARequestGetsTheGlobalError) {
+TEST(Robustness, EveryBodyThatIsNoRequestGetsOneAndTheSameAnswer) {
+  ServerHarness server;
+  const LogCapture quiet;
+  const std::string cipher = Base64Decode(test::TestCipher().Seal(R"({"select":"login","GoogleID":"x"})")).value();
+  std::vector<std::string> bodies = {
+      "", "foo=bar", "data", "%zz=1", "data=%4",                         // not form-encoded, no "data"
+      FormEncode({{"data", "not base64!"}}), FormEncode({{"data", "bm90IGEgY2lwaGVy"}}),  // bad Base64, no blocks
+      FormEncode({{"data", Base64Encode(cipher.substr(0, 16))}}),        // cut: bad padding
+      FormEncode({{"data", EnvelopeCipher::Create("someone-elses-key-0123456789abcd", test::kTestIv)->Seal(
+                               R"({"select":"login"})")}}),
+      FormEncode({{"data", test::TestCipher().Seal("[]")}}),             // wrong shape
+      FormEncode({{"data", test::TestCipher().Seal("login?1&")}}),       // not JSON
+      FormEncode({{"data", test::TestCipher().Seal("{\"select\":\"login\",\"GoogleID\":\"\xff\xfe\"}")}}),  // bad UTF-8
+      FormEncode({{"data", test::TestCipher().Seal(R"({"select":5})")}}),
+      FormEncode({{"data", test::TestCipher().Seal(R"({"GoogleID":"x"})")}}),
+      FormEncode({{"data", test::TestCipher().Seal(R"({"select":null})")}}),
+  };
+  // Every change of the bytes that decide the last block's padding: some pad right, most do not.
+  for (int flip = 1; flip < 256; ++flip) {
+    bodies.push_back(Probe(17, flip));
+    bodies.push_back(Probe(18, flip));
+  }
+  const EndpointReply first = server.Server().Handle(bodies.front(), "127.0.0.1");
+  ASSERT_EQ(first.m_Status, 200);
+  EXPECT_EQ(test::TestCipher().Open(first.m_Body), "error?0&" + std::string(kMalformedText));
+  for (const std::string& body : bodies) {
+    const EndpointReply reply = server.Server().Handle(body, "127.0.0.1");
+    EXPECT_EQ(reply.m_Status, first.m_Status) << body;
+    EXPECT_EQ(reply.m_Body, first.m_Body) << body;
+  }
+  EXPECT_EQ(server.PlayerCount(), 0);
+}
+
+TEST(Robustness, AnEnvelopeThatIsNotAGoodRequestGetsTheGlobalError) {
   ServerHarness server;
   const LogCapture quiet;
   const std::string cases[] = {
-      FormEncode({{"data", "bm90IGEgY2lwaGVy"}}),
-      FormEncode({{"data", test::TestCipher().Seal("[]")}}),
       test::RequestBody({{"select", "nosuchcommand"}}),
       test::RequestBody({{"select", "login"}, {"GoogleID", ""}}),
       test::RequestBody({{"select", "login"}, {"GoogleID", std::string(200, 'x')}}),

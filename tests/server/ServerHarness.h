@@ -123,7 +123,7 @@ enum class Backend { Sqlite, Postgres };
 
 class ServerHarness {
  public:
-  explicit ServerHarness(Backend backend = Backend::Sqlite, ThrottleLimits limits = {}) {
+  explicit ServerHarness(Backend backend = Backend::Sqlite, ThrottleLimits limits = {}, LoginKeyLimits keyLimits = {}) {
     if (backend == Backend::Postgres) {
       m_pg = std::make_unique<PgTestDatabase>();
       m_storage = std::make_unique<PostgresStorage>(m_pg->Url());
@@ -131,7 +131,7 @@ class ServerHarness {
       m_storage = std::make_unique<SqliteStorage>(m_folder.Path() / "server.sqlite3");
     }
     m_endpoint = std::make_unique<Endpoint>(*m_storage, ShippedTables(), RequestCodec(TestCipher()),
-                                            ServerClock(0, [this] { return m_now.load(); }), limits);
+                                            Clock(), limits, keyLimits);
   }
 
   Storage& Db() { return *m_storage; }
@@ -145,10 +145,13 @@ class ServerHarness {
     });
   }
   void SetNow(std::int64_t now) { m_now = now; }
+  std::int64_t Now() const { return m_now; }
+  // The clock the test sets, for another endpoint on the same database.
+  ServerClock Clock() { return ServerClock(0, [this] { return m_now.load(); }); }
 
   // Posts a request and opens the answer; an HTTP error or an answer that does not open fails the test.
-  ParsedAnswer Call(const FlatJsonMembers& members) {
-    const EndpointReply reply = m_endpoint->Handle(RequestBody(members), "127.0.0.1");
+  ParsedAnswer Call(const FlatJsonMembers& members, std::string_view address = "127.0.0.1") {
+    const EndpointReply reply = m_endpoint->Handle(RequestBody(members), address);
     EXPECT_EQ(reply.m_Status, 200) << reply.m_Body;
     const std::optional<std::string> line = TestCipher().Open(reply.m_Body);
     EXPECT_TRUE(line.has_value()) << "the answer does not open";

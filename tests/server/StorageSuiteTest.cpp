@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 
 #include "ServerHarness.h"
 #include "server/game/Wallet.h"
@@ -26,12 +27,21 @@ class StorageSuite : public testing::TestWithParam<Backend> {
 };
 
 TEST_P(StorageSuite, MigrationsRunOnceAndAreRecorded) {
+  // Versions leave gaps (each part of the server numbers its own), so "once" is: a second run adds nothing.
+  const auto recorded = [&] {
+    return m_server->Db().Transact(TxMode::Read, [](Transaction& tx) {
+      const SqlRow row = tx.Query("SELECT COUNT(*), COUNT(DISTINCT version), MAX(version) FROM schema_migrations", {}).at(0);
+      return std::tuple(row.Integer(0), row.Integer(1), row.Integer(2));
+    });
+  };
+  const auto before = recorded();
   const std::int64_t version = m_server->Db().Transact(TxMode::Write, [](Transaction& tx) { return ApplyMigrations(tx); });
   EXPECT_EQ(version, LatestSchemaVersion());
-  const std::int64_t rows = m_server->Db().Transact(TxMode::Read, [](Transaction& tx) {
-    return tx.Query("SELECT COUNT(*) FROM schema_migrations", {}).at(0).Integer(0);
-  });
-  EXPECT_EQ(rows, LatestSchemaVersion());
+  EXPECT_EQ(recorded(), before);
+  const auto [rows, versions, latest] = before;
+  EXPECT_GE(rows, 4);
+  EXPECT_EQ(rows, versions);
+  EXPECT_EQ(latest, LatestSchemaVersion());
 }
 
 TEST_P(StorageSuite, AFailedTransactionLeavesNothingBehind) {

@@ -28,6 +28,15 @@ class Aes256Cbc {
   // The plain text, or nothing when `cipher` is not a whole number of blocks or its padding is wrong.
   std::optional<std::string> Decrypt(std::string_view cipher) const;
 
+  struct Opened {
+    std::string m_Plain;  // without the padding when it is right, else every decrypted byte
+    bool m_Valid = false;
+  };
+  // The same as Decrypt with the same work whatever is wrong: every block is decrypted (as many zero
+  // blocks when `cipher` is not a whole number of them) and the padding is checked without branching
+  // on the decrypted bytes, so the time taken tells nothing about them.
+  Opened DecryptEvenly(std::string_view cipher) const;
+
  private:
   Key m_key;
   Iv m_iv;

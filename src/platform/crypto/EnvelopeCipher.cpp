@@ -28,4 +28,14 @@ std::optional<std::string> EnvelopeCipher::Open(std::string_view sealed) const {
   return m_cipher.Decrypt(*cipher);
 }
 
+Aes256Cbc::Opened EnvelopeCipher::OpenEvenly(std::string_view sealed) const {
+  const std::optional<std::string> cipher = Base64Decode(sealed);
+  if (!cipher) {
+    // Not Base64 (public knowledge): the bytes the text would carry are decrypted all the same.
+    m_cipher.DecryptEvenly(std::string(sealed.size() / 4 * 3, '\0'));
+    return {};
+  }
+  return m_cipher.DecryptEvenly(*cipher);
+}
+
 }  // namespace cv

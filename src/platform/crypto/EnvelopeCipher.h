@@ -19,6 +19,9 @@ class EnvelopeCipher {
   std::string Seal(std::string_view plain) const;
   // The plain text of a sealed text, or nothing when it is not Base64 or does not decrypt.
   std::optional<std::string> Open(std::string_view sealed) const;
+  // The same with the same work for every text (not Base64 costs a decryption of as many bytes): for
+  // the server, whose answer time must not tell good padding from bad.
+  Aes256Cbc::Opened OpenEvenly(std::string_view sealed) const;
 
  private:
   explicit EnvelopeCipher(Aes256Cbc cipher) : m_cipher(std::move(cipher)) {}
