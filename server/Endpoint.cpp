@@ -33,13 +33,13 @@ std::string PlayerThrottleKey(const Request& request) {
 }  // namespace
 
 Endpoint::Endpoint(Storage& storage, const GameTableManager& tables, RequestCodec codec, ServerClock clock,
-                   ThrottleLimits limits)
+                   ThrottleLimits limits, AccountLimits accounts)
     : m_codec(std::move(codec)),
       m_clock(std::move(clock)),
       m_dispatcher(storage, tables, m_clock),
       m_addressThrottle(limits.m_PerAddress),
       m_playerThrottle(limits.m_PerPlayer) {
-  RegisterGameCommands(m_dispatcher);
+  RegisterGameCommands(m_dispatcher, accounts);
 }
 
 EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) {
@@ -57,7 +57,7 @@ EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) 
 
   std::variant<Request, std::string> decoded = m_codec.Decode(data->second);
   if (const auto* reason = std::get_if<std::string>(&decoded)) {
-    Log::Warn("request from " + std::string(address) + " refused: " + *reason);
+    Log::Limited(LogLevel::Warn, "refused envelope", "request from " + std::string(address) + " refused: " + *reason);
     return Sealed(Answer::Global(protocol::global::kError, *reason));
   }
   const Request& request = std::get<Request>(decoded);
@@ -67,13 +67,15 @@ EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) 
 
   const std::string requestId = NewRequestId();
   try {
-    const Answer answer = m_dispatcher.Dispatch(request, requestId);
+    const Answer answer = m_dispatcher.Dispatch(request, requestId, address);
     if (answer.Command() == protocol::global::kError) {
-      Log::Warn("request " + requestId + " (" + request.Command() + ") refused: " + answer.Line());
+      Log::Limited(LogLevel::Warn, "refused request",
+                   "request " + requestId + " (" + request.Command() + ") refused: " + answer.Line());
     }
     return Sealed(answer);
   } catch (const std::exception& error) {
-    Log::Error("request " + requestId + " (" + request.Command() + ") failed: " + error.what());
+    Log::Limited(LogLevel::Error, "failed request",
+                 "request " + requestId + " (" + request.Command() + ") failed: " + error.what());
     return Sealed(
         Answer::Global(protocol::global::kError, "the server could not complete the request, try again"));
   }

@@ -8,6 +8,7 @@
 
 #include "server/Throttle.h"
 #include "server/commands/Dispatcher.h"
+#include "server/game/AccountLimits.h"
 #include "server/protocol/RequestCodec.h"
 
 namespace cv {
@@ -20,7 +21,7 @@ struct EndpointReply {
 class Endpoint {
  public:
   Endpoint(Storage& storage, const GameTableManager& tables, RequestCodec codec, ServerClock clock,
-           ThrottleLimits limits = {});
+           ThrottleLimits limits = {}, AccountLimits accounts = {});
 
   // `address` is the peer's address (the per-address throttle's key).
   EndpointReply Handle(std::string_view body, std::string_view address);

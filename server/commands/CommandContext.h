@@ -1,9 +1,10 @@
-// What a command handler works with: the request, its open transaction, the tables, the clock and the
-// player the login keys proved (0 for login itself).
+// What a command handler works with: the request, its open transaction, the tables, the clock, the
+// sender's address and the player the login keys proved (0 for login itself).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/GameTableManager.h"
 #include "server/game/ServerClock.h"
@@ -19,6 +20,7 @@ struct CommandContext {
   const ServerClock& m_Clock;
   const std::string& m_RequestId;  // recorded with every ledger row the request writes
   std::int64_t m_Now = 0;
+  std::string_view m_Address;  // the client's address, as the throttle sees it
   std::int64_t m_PlayerId = 0;
 };
 

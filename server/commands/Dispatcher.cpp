@@ -41,14 +41,14 @@ void Dispatcher::Register(std::string_view command, CommandEntry entry) {
   m_commands[std::string(command)] = std::move(entry);
 }
 
-Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId) const {
+Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId, std::string_view address) const {
   const auto it = m_commands.find(request.Command());
   if (it == m_commands.end()) {
     return Answer::Global(protocol::global::kError, "unknown command");
   }
   const CommandEntry& entry = it->second;
   return m_storage.Transact(entry.m_Mode, [&](Transaction& tx) {
-    CommandContext context{request, tx, m_tables, m_clock, requestId, m_clock.Now(), 0};
+    CommandContext context{request, tx, m_tables, m_clock, requestId, m_clock.Now(), address, 0};
     if (entry.m_NeedsSession) {
       if (std::optional<Answer> refusal = CheckSession(tx, request, context.m_PlayerId)) {
         return *refusal;

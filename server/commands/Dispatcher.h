@@ -26,7 +26,7 @@ class Dispatcher {
 
   void Register(std::string_view command, CommandEntry entry);
   // Throws StorageError when the database cannot complete the transaction.
-  Answer Dispatch(const Request& request, const std::string& requestId) const;
+  Answer Dispatch(const Request& request, const std::string& requestId, std::string_view address) const;
 
  private:
   Storage& m_storage;
