@@ -8,6 +8,7 @@
 #include "data/GameTableManager.h"
 #include "platform/base/EscapedText.h"
 #include "platform/base/Log.h"
+#include "platform/base/RotatingLogFile.h"
 #include "platform/config/SharedConfig.h"
 #include "platform/device/DataFolder.h"
 #include "server/Endpoint.h"
@@ -28,6 +29,7 @@ struct ServeOptions {
   std::size_t m_Threads = GameHttpServer::kDefaultThreads;
   std::optional<std::int64_t> m_DayOffset;  // nothing: the database's
   AccountLimits m_Accounts;
+  std::string m_LogFile;  // empty: stderr (for the journal)
 };
 
 std::string DefaultDatabase() { return (DefaultDataFolder() / "corvinelle-server.sqlite3").string(); }
@@ -38,6 +40,20 @@ std::string DescribeDatabase(const std::string& target) {
 }
 
 int Serve(const ServeOptions& options) {
+  std::unique_ptr<RotatingLogFile> logFile;
+  if (!options.m_LogFile.empty()) {
+    std::string error;
+    logFile = RotatingLogFile::Open(options.m_LogFile, error);
+    if (!logFile) {
+      Log::Error(error);
+      return 1;
+    }
+  }
+  // Declared after the file, so the sink is put back before the file closes.
+  std::optional<ScopedLogSink> toFile;
+  if (logFile) {
+    toFile.emplace([file = logFile.get()](LogLevel level, std::string_view line) { file->Write(level, line); });
+  }
   const ConfigResult config = LoadSharedConfig(options.m_Config);
   if (const auto* error = std::get_if<ConfigError>(&config)) {
     Log::Error(error->m_Message);
@@ -156,6 +172,8 @@ int main(int argc, char** argv) {
                      "seconds added to UTC before the day boundary; stored in the database at its first start, "
                      "which later starts must match (default: the stored one, else 0)")
           ->check(CLI::Range(-86399, 86399));
+  app.add_option("--log-file", serve.m_LogFile,
+                 "write the log to this file, rotated at 10 MiB keeping 3 older files (default: stderr)");
   app.add_option("--new-accounts-per-hour", serve.m_Accounts.m_NewAccountsPerHour,
                  "accounts one client address may create within an hour (0: no bound)")
       ->capture_default_str()

@@ -16,8 +16,8 @@ std::mutex& SinkMutex() {
 
 Log::Sink& CurrentSink() {
   static Log::Sink sink = [](LogLevel level, std::string_view line) {
-    const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warn ? "warn" : "error";
-    std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());
+    const std::string text = Log::Formatted(level, line);
+    std::fwrite(text.data(), 1, text.size(), stderr);
   };
   return sink;
 }
@@ -62,6 +62,14 @@ void Log::Limited(LogLevel level, std::string_view kind, std::string_view line) 
   if (RateLimit().Admit(kind)) {
     WriteLocked(level, line);
   }
+}
+
+std::string Log::Formatted(LogLevel level, std::string_view line) {
+  const char* tag = level == LogLevel::Info ? "[info] " : level == LogLevel::Warn ? "[warn] " : "[error] ";
+  std::string text(tag);
+  text.append(line);
+  text.push_back('\n');
+  return text;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

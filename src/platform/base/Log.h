@@ -30,8 +30,23 @@ class Log {
   // naming the call site) per window.
   static void Limited(LogLevel level, std::string_view kind, std::string_view line);
 
+  // A line as the default sink writes it: "[info] ...", "[warn] ..." or "[error] ...", with a newline.
+  static std::string Formatted(LogLevel level, std::string_view line);
+
   // Replaces the sink (stderr by default); returns the previous one so a test can restore it.
   static Sink SetSink(Sink sink);
+};
+
+// Sends the log to `sink` for the lifetime of the object, then back to the sink before.
+class ScopedLogSink {
+ public:
+  explicit ScopedLogSink(Log::Sink sink) : m_previous(Log::SetSink(std::move(sink))) {}
+  ~ScopedLogSink() { Log::SetSink(std::move(m_previous)); }
+  ScopedLogSink(const ScopedLogSink&) = delete;
+  ScopedLogSink& operator=(const ScopedLogSink&) = delete;
+
+ private:
+  Log::Sink m_previous;
 };
 
 // Captures log lines for the lifetime of the object (tests).
