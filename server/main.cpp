@@ -41,6 +41,7 @@ std::string DescribeDatabase(const std::string& target) {
 
 int Serve(const ServeOptions& options) {
   std::unique_ptr<RotatingLogFile> logFile;
+  std::optional<ScopedLogSink> toFile;  // after the file: the sink is put back before the file closes
   if (!options.m_LogFile.empty()) {
     std::string error;
     logFile = RotatingLogFile::Open(options.m_LogFile, error);
@@ -48,10 +49,6 @@ int Serve(const ServeOptions& options) {
       Log::Error(error);
       return 1;
     }
-  }
-  // Declared after the file, so the sink is put back before the file closes.
-  std::optional<ScopedLogSink> toFile;
-  if (logFile) {
     toFile.emplace([file = logFile.get()](LogLevel level, std::string_view line) { file->Write(level, line); });
   }
   const ConfigResult config = LoadSharedConfig(options.m_Config);
@@ -74,19 +71,15 @@ int Serve(const ServeOptions& options) {
 
   const std::string db = options.m_Db.empty() ? DefaultDatabase() : options.m_Db;
   std::unique_ptr<Storage> storage;
+  std::variant<std::int64_t, std::string> dayOffset;
   try {
     storage = OpenStorage(db);
+    dayOffset = SettleDayOffset(*storage, options.m_DayOffset);
   } catch (const StorageError& error) {
     Log::Error(std::string("cannot open the database: ") + error.what());
     return 1;
   }
 
-  std::variant<std::int64_t, std::string> dayOffset = std::string();
-  try {
-    dayOffset = SettleDayOffset(*storage, options.m_DayOffset);
-  } catch (const StorageError& error) {
-    dayOffset = std::string("cannot read the day offset: ") + error.what();
-  }
   if (const auto* error = std::get_if<std::string>(&dayOffset)) {
     Log::Error(*error);
     return 1;
@@ -120,7 +113,7 @@ int Serve(const ServeOptions& options) {
 int Admin(const std::string& command, const std::string& dbOption, const PlayerRef& who, const std::string& address,
           const std::string& reason) {
   const int named = (who.m_Id ? 1 : 0) + (who.m_DeviceKey ? 1 : 0) + (address.empty() ? 0 : 1);
-  if (named != 1 || (command == "show" && !address.empty())) {
+  if (named != 1) {
     std::cerr << (command == "show" ? "name the player with --id or --device\n"
                                     : "name the player with --id or --device, or the client with --address\n");
     return 2;
