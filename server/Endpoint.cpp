@@ -31,7 +31,7 @@ std::string DeviceThrottleKey(const Request& request) {
 }  // namespace
 
 Endpoint::Endpoint(Storage& storage, const GameTableManager& tables, RequestCodec codec, ServerClock clock,
-                   ThrottleLimits limits, LoginKeyLimits keyLimits)
+                   ThrottleLimits limits, LoginKeyLimits keyLimits, AccountLimits accounts)
     : m_codec(std::move(codec)),
       m_clock(std::move(clock)),
       m_addressThrottle(limits.m_PerAddress),
@@ -41,7 +41,7 @@ Endpoint::Endpoint(Storage& storage, const GameTableManager& tables, RequestCode
           [this](std::int64_t playerId) { return m_playerThrottle.Allow("player " + std::to_string(playerId)); },
           keyLimits),
       m_malformed(Sealed(Answer::Global(protocol::global::kError, kMalformedText))) {
-  RegisterGameCommands(m_dispatcher);
+  RegisterGameCommands(m_dispatcher, accounts);
 }
 
 EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) {
@@ -50,7 +50,7 @@ EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) 
   }
   std::variant<Request, std::string> decoded = m_codec.DecodeBody(body);
   if (const auto* reason = std::get_if<std::string>(&decoded)) {
-    Log::Warn("request from " + std::string(address) + " refused: " + *reason);
+    Log::Limited(LogLevel::Warn, "refused envelope", "request from " + std::string(address) + " refused: " + *reason);
     return m_malformed;
   }
   const Request& request = std::get<Request>(decoded);
@@ -63,11 +63,13 @@ EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) 
   try {
     const Answer answer = m_dispatcher.Dispatch(request, requestId, address);
     if (answer.Command() == protocol::global::kError) {
-      Log::Warn("request " + requestId + " (" + request.Command() + ") refused: " + answer.Line());
+      Log::Limited(LogLevel::Warn, "refused request",
+                   "request " + requestId + " (" + request.Command() + ") refused: " + answer.Line());
     }
     return Sealed(answer);
   } catch (const std::exception& error) {
-    Log::Error("request " + requestId + " (" + request.Command() + ") failed: " + error.what());
+    Log::Limited(LogLevel::Error, "failed request",
+                 "request " + requestId + " (" + request.Command() + ") failed: " + error.what());
     return Sealed(
         Answer::Global(protocol::global::kError, "the server could not complete the request, try again"));
   }

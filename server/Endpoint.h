@@ -9,6 +9,7 @@
 
 #include "server/Throttle.h"
 #include "server/commands/Dispatcher.h"
+#include "server/game/AccountLimits.h"
 #include "server/protocol/RequestCodec.h"
 
 namespace cv {
@@ -24,7 +25,7 @@ inline constexpr std::string_view kMalformedText = "the request could not be rea
 class Endpoint {
  public:
   Endpoint(Storage& storage, const GameTableManager& tables, RequestCodec codec, ServerClock clock,
-           ThrottleLimits limits = {}, LoginKeyLimits keyLimits = {});
+           ThrottleLimits limits = {}, LoginKeyLimits keyLimits = {}, AccountLimits accounts = {});
 
   // `address` is the client's address (the per-address throttle's key).
   EndpointReply Handle(std::string_view body, std::string_view address);

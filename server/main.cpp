@@ -6,12 +6,15 @@
 #include <pthread.h>
 
 #include "data/GameTableManager.h"
+#include "platform/base/EscapedText.h"
 #include "platform/base/Log.h"
+#include "platform/base/RotatingLogFile.h"
 #include "platform/config/SharedConfig.h"
 #include "platform/device/DataFolder.h"
 #include "server/Endpoint.h"
 #include "server/GameHttpServer.h"
 #include "server/admin/AdminCommands.h"
+#include "server/game/StoredDayOffset.h"
 #include "server/storage/StorageError.h"
 
 namespace cv {
@@ -24,7 +27,9 @@ struct ServeOptions {
   std::string m_Db;
   std::string m_Tables = CORVINELLE_SOURCE_DIR "/content";
   std::size_t m_Threads = GameHttpServer::kDefaultThreads;
-  std::int64_t m_DayOffset = 0;
+  std::optional<std::int64_t> m_DayOffset;  // nothing: the database's
+  AccountLimits m_Accounts;
+  std::string m_LogFile;  // empty: stderr (for the journal)
 };
 
 std::string DefaultDatabase() { return (DefaultDataFolder() / "corvinelle-server.sqlite3").string(); }
@@ -35,6 +40,17 @@ std::string DescribeDatabase(const std::string& target) {
 }
 
 int Serve(const ServeOptions& options) {
+  std::unique_ptr<RotatingLogFile> logFile;
+  std::optional<ScopedLogSink> toFile;  // after the file: the sink is put back before the file closes
+  if (!options.m_LogFile.empty()) {
+    std::string error;
+    logFile = RotatingLogFile::Open(options.m_LogFile, error);
+    if (!logFile) {
+      Log::Error(error);
+      return 1;
+    }
+    toFile.emplace([file = logFile.get()](LogLevel level, std::string_view line) { file->Write(level, line); });
+  }
   const ConfigResult config = LoadSharedConfig(options.m_Config);
   if (const auto* error = std::get_if<ConfigError>(&config)) {
     Log::Error(error->m_Message);
@@ -55,14 +71,22 @@ int Serve(const ServeOptions& options) {
 
   const std::string db = options.m_Db.empty() ? DefaultDatabase() : options.m_Db;
   std::unique_ptr<Storage> storage;
+  std::variant<std::int64_t, std::string> dayOffset;
   try {
     storage = OpenStorage(db);
+    dayOffset = SettleDayOffset(*storage, options.m_DayOffset);
   } catch (const StorageError& error) {
     Log::Error(std::string("cannot open the database: ") + error.what());
     return 1;
   }
 
-  Endpoint endpoint(*storage, tables, RequestCodec(std::move(*cipher)), ServerClock(options.m_DayOffset));
+  if (const auto* error = std::get_if<std::string>(&dayOffset)) {
+    Log::Error(*error);
+    return 1;
+  }
+
+  Endpoint endpoint(*storage, tables, RequestCodec(std::move(*cipher)), ServerClock(std::get<std::int64_t>(dayOffset)),
+                    ThrottleLimits{}, LoginKeyLimits{}, options.m_Accounts);
   GameHttpServer server(endpoint, settings.ServerPath(), options.m_Threads);
   const std::optional<int> port = server.Bind(options.m_Host, options.m_Port);
   if (!port) {
@@ -86,21 +110,29 @@ int Serve(const ServeOptions& options) {
   return 0;
 }
 
-int Admin(const std::string& command, const std::string& dbOption, const PlayerRef& who, const std::string& reason) {
-  if (!who.m_Id && !who.m_DeviceKey) {
-    std::cerr << "name the player with --id or --device\n";
+int Admin(const std::string& command, const std::string& dbOption, const PlayerRef& who, const std::string& address,
+          const std::string& reason) {
+  const int named = (who.m_Id ? 1 : 0) + (who.m_DeviceKey ? 1 : 0) + (address.empty() ? 0 : 1);
+  if (named != 1) {
+    std::cerr << (command == "show" ? "name the player with --id or --device\n"
+                                    : "name the player with --id or --device, or the client with --address\n");
     return 2;
   }
   const std::string db = dbOption.empty() ? DefaultDatabase() : dbOption;
   try {
     const std::unique_ptr<Storage> storage = OpenStorage(db);
+    if (!address.empty()) {
+      SetAddressBanned(*storage, address, command == "ban", reason);
+      std::cout << (command == "ban" ? "banned " : "unbanned ") << EscapedText(address) << "\n";
+      return 0;
+    }
     if (command == "show") {
       const std::optional<PlayerRecord> player = FindPlayer(*storage, who);
       if (!player) {
         std::cerr << "no such player\n";
         return 1;
       }
-      std::cout << DescribePlayer(*player);
+      std::cout << DescribePlayer(*player, CreatedFrom(*storage, player->m_Id));
       return 0;
     }
     if (!SetBanned(*storage, who, command == "ban", reason)) {
@@ -127,9 +159,18 @@ int main(int argc, char** argv) {
   app.add_option("--db", serve.m_Db, "a SQLite file path or a postgresql:// URL (default: a file in the data folder)");
   app.add_option("--tables", serve.m_Tables, "the content folder holding GameTable/")->capture_default_str();
   app.add_option("--threads", serve.m_Threads, "request threads")->capture_default_str()->check(CLI::Range(1, 1024));
-  app.add_option("--day-offset", serve.m_DayOffset, "seconds added to UTC before the day boundary")
+  std::int64_t dayOffset = 0;
+  CLI::Option* dayOffsetOption =
+      app.add_option("--day-offset", dayOffset,
+                     "seconds added to UTC before the day boundary; stored in the database at its first start, "
+                     "which later starts must match (default: the stored one, else 0)")
+          ->check(CLI::Range(-86399, 86399));
+  app.add_option("--log-file", serve.m_LogFile,
+                 "write the log to this file, rotated at 10 MiB keeping 3 older files (default: stderr)");
+  app.add_option("--new-accounts-per-hour", serve.m_Accounts.m_NewAccountsPerHour,
+                 "accounts one client address may create within an hour (0: no bound)")
       ->capture_default_str()
-      ->check(CLI::Range(-86399, 86399));
+      ->check(CLI::NonNegativeNumber);
 
   CLI::App* admin = app.add_subcommand("admin", "operator commands on the database");
   std::string adminDb;
@@ -137,11 +178,15 @@ int main(int argc, char** argv) {
   admin->require_subcommand(1);
   cv::PlayerRef who;
   std::string reason;
+  std::string address;
   std::string adminCommand;
   for (const char* name : {"show", "ban", "unban"}) {
     CLI::App* sub = admin->add_subcommand(name, std::string(name) + " a player");
     sub->add_option("--id", who.m_Id, "account id");
     sub->add_option("--device", who.m_DeviceKey, "device key");
+    if (std::string_view(name) != "show") {
+      sub->add_option("--address", address, "a client address (as the server's log names it)");
+    }
     if (std::string_view(name) == "ban") {
       sub->add_option("--reason", reason, "shown to the player");
     }
@@ -150,7 +195,10 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
   if (admin->parsed()) {
-    return cv::Admin(adminCommand, adminDb, who, reason);
+    return cv::Admin(adminCommand, adminDb, who, address, reason);
+  }
+  if (dayOffsetOption->count() > 0) {
+    serve.m_DayOffset = dayOffset;
   }
   if (serve.m_Config.empty()) {
     std::cerr << "--config FILE is required to serve\n";

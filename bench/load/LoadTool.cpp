@@ -155,7 +155,8 @@ int RunLoad(const LoadOptions& options) {
     return 1;
   }
   const EnvelopeCipher cipher = RunCipher();
-  Endpoint endpoint(*storage, tables, RequestCodec(cipher), ServerClock());
+  // Every device logs in from loopback: no bound on new accounts per address.
+  Endpoint endpoint(*storage, tables, RequestCodec(cipher), ServerClock(), ThrottleLimits{}, LoginKeyLimits{}, AccountLimits{0});
   GameHttpServer server(endpoint, "/", static_cast<std::size_t>(options.m_Clients) + 8);
   const std::optional<int> port = server.Bind("127.0.0.1", 0);
   if (!port) {

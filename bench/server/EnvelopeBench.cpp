@@ -89,7 +89,7 @@ void BM_LoginThroughTheEndpoint(benchmark::State& state) {
     }
     SqliteStorage storage(folder / "bench.sqlite3");
     ThrottleLimits unlimited{{1e9, 1e9}, {1e9, 1e9}};
-    Endpoint endpoint(storage, tables, RequestCodec(Cipher()), ServerClock(), unlimited);
+    Endpoint endpoint(storage, tables, RequestCodec(Cipher()), ServerClock(), unlimited, LoginKeyLimits{}, AccountLimits{0});
     std::vector<std::string> bodies;
     for (int i = 0; i < 256; ++i) {
       bodies.push_back(FormEncode({{"data", Cipher().Seal(WriteFlatJson(LoginRequest("bench-device-" + std::to_string(i))))}}));

@@ -1,5 +1,7 @@
 #include "server/admin/AdminCommands.h"
 
+#include "platform/base/EscapedText.h"
+#include "server/game/AddressRepository.h"
 #include "server/game/PlayerRepository.h"
 
 namespace cv {
@@ -28,7 +30,17 @@ bool SetBanned(Storage& storage, const PlayerRef& who, bool banned, const std::s
   });
 }
 
-std::string DescribePlayer(const PlayerRecord& p) {
+void SetAddressBanned(Storage& storage, const std::string& address, bool banned, const std::string& reason) {
+  storage.Transact(TxMode::Write, [&](Transaction& tx) {
+    AddressRepository::SetBan(tx, address, banned, banned ? reason : std::string());
+  });
+}
+
+std::optional<std::string> CreatedFrom(Storage& storage, std::int64_t playerId) {
+  return storage.Transact(TxMode::Read, [&](Transaction& tx) { return AddressRepository::CreatedFrom(tx, playerId); });
+}
+
+std::string DescribePlayer(const PlayerRecord& p, const std::optional<std::string>& createdFrom) {
   const std::pair<const char*, std::string> lines[] = {
       {"account id", std::to_string(p.m_Id)},
       {"device key", p.m_DeviceKey},
@@ -37,6 +49,7 @@ std::string DescribePlayer(const PlayerRecord& p) {
       {"jewels", std::to_string(p.m_Jewels)},
       {"banned", p.m_Banned ? "yes (" + p.m_BanReason + ")" : "no"},
       {"created at", std::to_string(p.m_CreatedAt)},
+      {"created from", createdFrom.value_or("(not recorded)")},
       {"last login at", std::to_string(p.m_LastLoginAt)},
       {"counter day", std::to_string(p.m_CounterDay)},
       {"running job", std::to_string(p.m_AlbaIndex)},
@@ -47,7 +60,8 @@ std::string DescribePlayer(const PlayerRecord& p) {
   };
   std::string out;
   for (const auto& [name, value] : lines) {
-    out += std::string(name) + ": " + value + "\n";
+    // Stored texts came from players; escaped, none can forge a line or reach the terminal as a control.
+    out += std::string(name) + ": " + EscapedText(value) + "\n";
   }
   return out;
 }

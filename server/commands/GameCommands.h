@@ -2,12 +2,13 @@
 #pragma once
 
 #include "server/commands/Dispatcher.h"
+#include "server/game/AccountLimits.h"
 
 namespace cv {
 
-Answer HandleLogin(CommandContext& context);
+Answer HandleLogin(CommandContext& context, const AccountLimits& limits);
 Answer HandleGetCharInfo(CommandContext& context);
 
-void RegisterGameCommands(Dispatcher& dispatcher);
+void RegisterGameCommands(Dispatcher& dispatcher, const AccountLimits& limits);
 
 }  // namespace cv

@@ -1,11 +1,13 @@
-// "login": finds or creates the player of a device, hands out a fresh login key, rolls the daily
-// counters over on a new day and answers the whole player state in one record of 40 fields.
+// "login": finds or creates the player of a device (refused for a banned address, and past the bound
+// on new accounts per address), hands out a fresh login key, rolls the daily counters over on a new
+// day and answers the whole player state in one record of 40 fields.
 #include <array>
 
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/SecureRandom.h"
 #include "protocol/Commands.h"
 #include "server/commands/GameCommands.h"
+#include "server/game/AddressRepository.h"
 #include "server/game/PlayerRepository.h"
 #include "server/game/Wallet.h"
 #include "server/storage/StorageError.h"
@@ -36,18 +38,28 @@ std::string NewSecurityCode() {
   return HexEncode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-// The player of the device, created with the start values when it is new. Concurrent first logins of
-// one device create one player: the insert skips a taken device key and the row is read again.
-PlayerRecord FindOrCreate(CommandContext& context, const std::string& deviceKey, const std::string& nickname) {
+// The player of the device, created with the start values when it is new; nothing when the address
+// created its hour's share of accounts already. Concurrent first logins of one device create one
+// player: the insert skips a taken device key and the row is read again.
+std::optional<PlayerRecord> FindOrCreate(CommandContext& context, const std::string& deviceKey,
+                                         const std::string& nickname, const AccountLimits& limits) {
+  const std::string address(context.m_Address);
+  bool mayCreate = false;
   for (int attempt = 0; attempt < kFriendCodeAttempts; ++attempt) {
     if (std::optional<PlayerRecord> existing = PlayerRepository::FindByDevice(context.m_Tx, deviceKey)) {
-      return *existing;
+      return existing;
     }
+    if (!mayCreate &&
+        !AddressRepository::MayCreateAccount(context.m_Tx, address, context.m_Now, limits.m_NewAccountsPerHour)) {
+      return std::nullopt;
+    }
+    mayCreate = true;
     const NewPlayer fresh{deviceKey,    rules::CleanNickname(nickname),         NewFriendCode(),
                           NewSecurityCode(), context.m_Now, context.m_Clock.Day(context.m_Now)};
     if (const std::optional<std::int64_t> id = PlayerRepository::Insert(context.m_Tx, fresh)) {
+      AddressRepository::RecordCreation(context.m_Tx, *id, address, context.m_Now);
       Wallet::Move(context.m_Tx, *id, rules::kStartJewels, "start", context.m_RequestId, context.m_Now);
-      return *PlayerRepository::FindById(context.m_Tx, *id);
+      return PlayerRepository::FindById(context.m_Tx, *id);
     }
     // Taken: either another login of this device won (found above next time) or the friend code.
   }
@@ -56,7 +68,7 @@ PlayerRecord FindOrCreate(CommandContext& context, const std::string& deviceKey,
 
 }  // namespace
 
-Answer HandleLogin(CommandContext& context) {
+Answer HandleLogin(CommandContext& context, const AccountLimits& limits) {
   const Request& request = context.m_Request;
   const std::optional<std::string> deviceKey = request.Text(Login::Key("GoogleID"));
   if (!deviceKey || deviceKey->empty()) {
@@ -67,12 +79,18 @@ Answer HandleLogin(CommandContext& context) {
   }
   const std::string nickname = request.Text(Login::Key("UserNickName")).value_or("NoName" + deviceKey->substr(0, 4));
 
-  const PlayerRecord found = FindOrCreate(context, *deviceKey, nickname);
-  if (found.m_Banned) {
-    return Answer::Global(protocol::global::kBanUser, found.m_BanReason);
+  if (const std::optional<std::string> reason = AddressRepository::BanReason(context.m_Tx, std::string(context.m_Address))) {
+    return Answer::Global(protocol::global::kBanUser, *reason);
   }
-  const std::int64_t day = context.m_Clock.Day(context.m_Now);
-  const PlayerRecord p = PlayerRepository::RecordLogin(context.m_Tx, found.m_Id, NewLoginKey(), context.m_Now, day);
+  const std::optional<PlayerRecord> found = FindOrCreate(context, *deviceKey, nickname, limits);
+  if (!found) {
+    return Answer::Global(protocol::global::kError, "too many new accounts from this address, try again later");
+  }
+  if (found->m_Banned) {
+    return Answer::Global(protocol::global::kBanUser, found->m_BanReason);
+  }
+  const PlayerRecord p = PlayerRepository::RecordLogin(context.m_Tx, found->m_Id, NewLoginKey(), context.m_Now,
+                                                       context.m_Clock.Day(context.m_Now));
   const GameTableManager& tables = context.m_Tables;
 
   Answer answer(Login::kName, "1");
@@ -111,7 +129,7 @@ Answer HandleLogin(CommandContext& context) {
           .Set("TodayContestUploadCnt", p.m_TodayUploadCnt)
           .Set("TodayEvaluationCnt", p.m_TodayEvaluationCnt)
           .Set("CosPercentState", p.m_CosplayState.value_or(rules::StartCosplayStateString(tables)))
-          .Set("CurDay", day)
+          .Set("CurDay", p.m_CounterDay)
           .Set("DayRewardResetDay", p.m_DayRewardDay)
           .Set("Google5Star", p.m_Google5Star)
           .Set("NameChangeTicketCnt", p.m_NameTickets)

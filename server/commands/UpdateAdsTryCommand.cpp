@@ -1,5 +1,6 @@
 #include "server/commands/UpdateAdsTryCommand.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -55,8 +56,10 @@ Answer HandleUpdateAdsTry(CommandContext& context) {
   const std::int64_t playerId = context.m_PlayerId;
   LockPlayer(tx, playerId);
   const SqlRow row = tx.Query(kReadCounters, {playerId}).at(0);
-  const std::int64_t day = context.m_Clock.Day(context.m_Now);
-  const bool sameDay = row.Integer(3 * kTryKinds) == day;
+  // The stored day when the clock says an earlier one: a day never comes back with fresh views.
+  const std::int64_t storedDay = row.Integer(3 * kTryKinds);
+  const std::int64_t day = std::max(context.m_Clock.Day(context.m_Now), storedDay);
+  const bool sameDay = storedDay == day;
   TryCounters stored;
   TryValues viewsToday{};
   for (std::size_t k = 0; k < kTryKinds; ++k) {

@@ -101,17 +101,18 @@ std::optional<std::int64_t> PlayerRepository::Insert(Transaction& tx, const NewP
 
 PlayerRecord PlayerRepository::RecordLogin(Transaction& tx, std::int64_t id, std::int64_t loginKey,
                                            std::int64_t now, std::int64_t day) {
-  // One statement, so the row is locked and rolled over at once in both databases.
+  // One statement, so the row is locked and rolled over at once in both databases. Only a later day
+  // rolls over; an earlier one (a clock set back) keeps the stored day and its counts.
   static const std::string sql =
       "UPDATE players SET login_key = $2, last_login_at = $3, "
-      "today_alba_cnt = CASE WHEN counter_day = $4 THEN today_alba_cnt ELSE 0 END, "
-      "today_vote_cnt = CASE WHEN counter_day = $4 THEN today_vote_cnt ELSE 0 END, "
-      "today_battle_cnt = CASE WHEN counter_day = $4 THEN today_battle_cnt ELSE 0 END, "
-      "today_upload_cnt = CASE WHEN counter_day = $4 THEN today_upload_cnt ELSE 0 END, "
-      "today_evaluation_cnt = CASE WHEN counter_day = $4 THEN today_evaluation_cnt ELSE 0 END, "
-      "today_lobby_ads = CASE WHEN counter_day = $4 THEN today_lobby_ads ELSE 0 END, "
-      "mission_state = CASE WHEN counter_day = $4 THEN mission_state ELSE NULL END, "
-      "counter_day = $4 "
+      "today_alba_cnt = CASE WHEN counter_day >= $4 THEN today_alba_cnt ELSE 0 END, "
+      "today_vote_cnt = CASE WHEN counter_day >= $4 THEN today_vote_cnt ELSE 0 END, "
+      "today_battle_cnt = CASE WHEN counter_day >= $4 THEN today_battle_cnt ELSE 0 END, "
+      "today_upload_cnt = CASE WHEN counter_day >= $4 THEN today_upload_cnt ELSE 0 END, "
+      "today_evaluation_cnt = CASE WHEN counter_day >= $4 THEN today_evaluation_cnt ELSE 0 END, "
+      "today_lobby_ads = CASE WHEN counter_day >= $4 THEN today_lobby_ads ELSE 0 END, "
+      "mission_state = CASE WHEN counter_day >= $4 THEN mission_state ELSE NULL END, "
+      "counter_day = CASE WHEN counter_day >= $4 THEN counter_day ELSE $4 END "
       "WHERE id = $1 RETURNING " +
       std::string(kColumns);
   std::optional<PlayerRecord> player = FirstPlayer(tx.Query(sql, {id, loginKey, now, day}));

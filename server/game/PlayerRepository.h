@@ -32,7 +32,8 @@ class PlayerRepository {
   static std::optional<PlayerRecord> FindByDevice(Transaction& tx, const std::string& deviceKey);
   // The new player's id; nothing when the device key or the friend code is taken already.
   static std::optional<std::int64_t> Insert(Transaction& tx, const NewPlayer& player);
-  // Hands out a new login key and, on a new day, clears the daily counters; returns the row after it.
+  // Hands out a new login key and, on a later day, clears the daily counters (the player's day never
+  // goes back); returns the row after it.
   static PlayerRecord RecordLogin(Transaction& tx, std::int64_t id, std::int64_t loginKey, std::int64_t now,
                                   std::int64_t day);
   static bool SetBan(Transaction& tx, std::int64_t id, bool banned, const std::string& reason);

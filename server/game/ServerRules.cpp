@@ -1,6 +1,7 @@
 #include "server/game/ServerRules.h"
 
 #include "protocol/GameRules.h"
+#include "platform/base/Utf8.h"
 
 namespace cv::rules {
 namespace {
@@ -50,20 +51,16 @@ std::string StartCosplayStateString(const GameTableManager& tables) {
 
 std::string CleanNickname(std::string_view nickname) {
   std::string out;
-  for (const char c : nickname) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127 || c == '&' || c == '`') {
+  for (std::size_t at = 0; at < nickname.size();) {
+    const std::size_t start = at;
+    const std::optional<char32_t> code = utf8::Next(nickname, at);
+    if (!code || utf8::IsControlOrInvisible(*code) || *code == '&' || *code == '`') {
       continue;
     }
-    out.push_back(c);
-  }
-  if (out.size() > kMaxNicknameBytes) {
-    std::size_t cut = kMaxNicknameBytes;
-    // Step back over continuation bytes so the cut falls before a whole character.
-    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) {
-      --cut;
+    if (out.size() + (at - start) > kMaxNicknameBytes) {
+      break;
     }
-    out.resize(cut);
+    out.append(nickname.substr(start, at - start));
   }
   return out.empty() ? std::string("NoName") : out;
 }

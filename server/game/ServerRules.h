@@ -39,8 +39,9 @@ std::string StartMissionStateString(const GameTableManager& tables);
 // A new player's cosplay progress: the first targets open at 0, the rest locked at -1.
 std::string StartCosplayStateString(const GameTableManager& tables);
 
-// The nickname as kept: without the answer's framing characters and control characters, cut to
-// kMaxNicknameBytes on a character boundary; "NoName" when nothing is left.
+// The nickname as kept: without the answer's framing characters, bytes that are not UTF-8, and control,
+// invisible and direction-changing characters (utf8::IsControlOrInvisible), cut to kMaxNicknameBytes
+// on a character boundary; "NoName" when nothing is left.
 std::string CleanNickname(std::string_view nickname);
 
 }  // namespace cv::rules

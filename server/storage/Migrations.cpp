@@ -107,9 +107,28 @@ ALTER TABLE players ADD COLUMN random_ads_today BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE players ADD COLUMN save_ads_today BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE players ADD COLUMN reset_ads_today BIGINT NOT NULL DEFAULT 0
 )"},
+    // Settings of the database every process must share (the day offset); client addresses, with
+    // their bans, and which address created each account, for the bound on new accounts per hour.
+    Migration{4, R"(
+CREATE TABLE server_settings (
+  name TEXT PRIMARY KEY,
+  value BIGINT NOT NULL
+);
+CREATE TABLE addresses (
+  address TEXT PRIMARY KEY,
+  banned INTEGER NOT NULL DEFAULT 0,
+  ban_reason TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE account_creations (
+  player_id BIGINT PRIMARY KEY REFERENCES players(id),
+  address TEXT NOT NULL,
+  created_at BIGINT NOT NULL
+);
+CREATE INDEX account_creations_by_address ON account_creations (address, created_at)
+)"},
     // Wrong login keys per account ("account 12", counted against its current key) and per address
     // ("address 10.0.0.1"), with the lock they earned, shared by every server process on the database.
-    Migration{11, R"(
+    Migration{5, R"(
 CREATE TABLE wrong_login_keys (
   subject TEXT PRIMARY KEY,
   login_key BIGINT NOT NULL,

@@ -123,7 +123,10 @@ enum class Backend { Sqlite, Postgres };
 
 class ServerHarness {
  public:
-  explicit ServerHarness(Backend backend = Backend::Sqlite, ThrottleLimits limits = {}, LoginKeyLimits keyLimits = {}) {
+  static constexpr std::string_view kClientAddress = "127.0.0.1";
+
+  explicit ServerHarness(Backend backend = Backend::Sqlite, ThrottleLimits limits = {}, LoginKeyLimits keyLimits = {},
+                         AccountLimits accounts = {}) {
     if (backend == Backend::Postgres) {
       m_pg = std::make_unique<PgTestDatabase>();
       m_storage = std::make_unique<PostgresStorage>(m_pg->Url());
@@ -131,7 +134,7 @@ class ServerHarness {
       m_storage = std::make_unique<SqliteStorage>(m_folder.Path() / "server.sqlite3");
     }
     m_endpoint = std::make_unique<Endpoint>(*m_storage, ShippedTables(), RequestCodec(TestCipher()),
-                                            Clock(), limits, keyLimits);
+                                            Clock(), limits, keyLimits, accounts);
   }
 
   Storage& Db() { return *m_storage; }
@@ -140,7 +143,7 @@ class ServerHarness {
   // A client transport that hands every request to this endpoint in the same process.
   std::unique_ptr<InProcessHttpClient> ClientHttp() {
     return std::make_unique<InProcessHttpClient>([this](const HttpSentRequest& request) {
-      const EndpointReply reply = m_endpoint->Handle(request.m_Body, "127.0.0.1");
+      const EndpointReply reply = m_endpoint->Handle(request.m_Body, kClientAddress);
       return HttpReply{reply.m_Status, reply.m_Body, {}};
     });
   }
@@ -150,7 +153,7 @@ class ServerHarness {
   ServerClock Clock() { return ServerClock(0, [this] { return m_now.load(); }); }
 
   // Posts a request and opens the answer; an HTTP error or an answer that does not open fails the test.
-  ParsedAnswer Call(const FlatJsonMembers& members, std::string_view address = "127.0.0.1") {
+  ParsedAnswer Call(const FlatJsonMembers& members, std::string_view address = kClientAddress) {
     const EndpointReply reply = m_endpoint->Handle(RequestBody(members), address);
     EXPECT_EQ(reply.m_Status, 200) << reply.m_Body;
     const std::optional<std::string> line = TestCipher().Open(reply.m_Body);
@@ -158,9 +161,10 @@ class ServerHarness {
     return ParseAnswerLine(line.value_or(""));
   }
 
-  LoginResult Login(const std::string& device, const std::string& nickname = "") {
+  LoginResult Login(const std::string& device, const std::string& nickname = "",
+                    std::string_view address = kClientAddress) {
     const std::string name = nickname.empty() ? "NoName" + device.substr(0, 4) : nickname;
-    ParsedAnswer answer = Call(LoginMembers(device, name));
+    ParsedAnswer answer = Call(LoginMembers(device, name), address);
     LoginResult result;
     if (answer.m_Command == protocol::Login::kName && !answer.m_Records.empty() &&
         answer.m_Records[0].size() == protocol::Login::Record::kSize) {
