@@ -381,8 +381,12 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::Range(1, 1000));
   app.add_option("--db", options.m_Db, "a SQLite file or postgresql:// URL (default: a throw-away SQLite file)");
-  app.add_option("--threads", options.m_Http.m_WorkerThreads, "the server's database threads")->capture_default_str();
-  app.add_option("--io-threads", options.m_Http.m_IoThreads, "the server's I/O threads")->capture_default_str();
+  app.add_option("--threads", options.m_Http.m_WorkerThreads, "the server's database threads")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 1024));
+  app.add_option("--io-threads", options.m_Http.m_IoThreads, "the server's I/O threads")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 64));
   app.add_option("--idle", options.m_Idle, "idle keep-alive connections held during the run")
       ->capture_default_str()
       ->check(CLI::Range(0, 20000));
