@@ -26,7 +26,7 @@ struct ServeOptions {
   int m_Port = 8940;
   std::string m_Db;
   std::string m_Tables = CORVINELLE_SOURCE_DIR "/content";
-  std::size_t m_Threads = GameHttpServer::kDefaultThreads;
+  HttpServerOptions m_Http;
   std::optional<std::int64_t> m_DayOffset;  // nothing: the database's
   AccountLimits m_Accounts;
   std::string m_LogFile;  // empty: stderr (for the journal)
@@ -87,10 +87,10 @@ int Serve(const ServeOptions& options) {
 
   Endpoint endpoint(*storage, tables, RequestCodec(std::move(*cipher)), ServerClock(std::get<std::int64_t>(dayOffset)),
                     ThrottleLimits{}, LoginKeyLimits{}, options.m_Accounts);
-  GameHttpServer server(endpoint, settings.ServerPath(), options.m_Threads);
+  GameHttpServer server(endpoint, settings.ServerPath(), options.m_Http);
   const std::optional<int> port = server.Bind(options.m_Host, options.m_Port);
   if (!port) {
-    Log::Error("cannot listen on " + options.m_Host + ":" + std::to_string(options.m_Port));
+    Log::Error(server.Error());
     return 1;
   }
 
@@ -101,8 +101,9 @@ int Serve(const ServeOptions& options) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   server.Start();
-  Log::Info("serving " + settings.ServerPath() + " on " + options.m_Host + ":" + std::to_string(*port) + " with " +
-            DescribeDatabase(db));
+  const bool tls = !options.m_Http.m_TlsCertificateFile.empty();
+  Log::Info("serving " + settings.ServerPath() + " on " + (tls ? "https://" : "http://") + options.m_Host + ":" +
+            std::to_string(*port) + " with " + DescribeDatabase(db));
   int received = 0;
   sigwait(&signals, &received);
   Log::Info("stopping");
@@ -158,7 +159,18 @@ int main(int argc, char** argv) {
   app.add_option("--port", serve.m_Port, "port to listen on")->capture_default_str()->check(CLI::Range(1, 65535));
   app.add_option("--db", serve.m_Db, "a SQLite file path or a postgresql:// URL (default: a file in the data folder)");
   app.add_option("--tables", serve.m_Tables, "the content folder holding GameTable/")->capture_default_str();
-  app.add_option("--threads", serve.m_Threads, "request threads")->capture_default_str()->check(CLI::Range(1, 1024));
+  app.add_option("--threads", serve.m_Http.m_WorkerThreads, "threads doing the requests' database work")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 1024));
+  app.add_option("--io-threads", serve.m_Http.m_IoThreads, "threads serving the connections")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 64));
+  app.add_option("--tls-cert", serve.m_Http.m_TlsCertificateFile, "serve https with this PEM certificate chain");
+  app.add_option("--tls-key", serve.m_Http.m_TlsKeyFile, "the PEM private key of --tls-cert");
+  app.add_option("--trusted-proxy", serve.m_Http.m_TrustedProxy,
+                 "the proxy's address; its requests are the address in --proxy-header");
+  app.add_option("--proxy-header", serve.m_Http.m_ProxyHeader, "the header whose last hop is the client")
+      ->capture_default_str();
   std::int64_t dayOffset = 0;
   CLI::Option* dayOffsetOption =
       app.add_option("--day-offset", dayOffset,

@@ -1,11 +1,11 @@
 // The real HTTP server on a loopback ephemeral port, reached by concurrent clients, by the client's curl
 // transport with an envelope made by the openssl tool, and through the in-process transport.
-#include <httplib.h>
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "../crypto/OpenSslCommand.h"
+#include "../support/RawHttpConnection.h"
 #include "ServerHarness.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/http/InProcessHttpClient.h"
@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 class Loopback : public testing::Test {
  protected:
   void SetUp() override {
-    m_http = std::make_unique<GameHttpServer>(m_server.Server(), "/game/endpoint", 40);
+    m_http = std::make_unique<GameHttpServer>(m_server.Server(), "/game/endpoint");
     const std::optional<int> port = m_http->Bind("127.0.0.1", 0);
     ASSERT_TRUE(port.has_value());
     m_port = *port;
@@ -29,7 +29,8 @@ class Loopback : public testing::Test {
 
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/game/endpoint"; }
 
-  test::ServerHarness m_server;
+  // Every connection comes from loopback: no bound on the accounts one address creates.
+  test::ServerHarness m_server{test::Backend::Sqlite, ThrottleLimits{}, LoginKeyLimits{}, AccountLimits{0}};
   std::unique_ptr<GameHttpServer> m_http;
   int m_port = 0;
 };
@@ -45,12 +46,12 @@ TEST_F(Loopback, ConcurrentFirstLoginsOfOneDeviceCreateExactlyOnePlayer) {
   const std::string body = test::RequestBody(LoginRequest("one-phone-1234"));
   for (int i = 0; i < kClients; ++i) {
     clients.emplace_back([&, i] {
-      httplib::Client client("127.0.0.1", m_port);
-      client.set_read_timeout(30, 0);
-      const httplib::Result result = client.Post("/game/endpoint", body, "application/x-www-form-urlencoded");
-      if (result && result->status == 200) {
+      test::RawHttpConnection client(m_port, 30s);
+      client.Send(test::PostRequest("/game/endpoint", body));
+      const std::optional<test::RawResponse> result = client.Read();
+      if (result && result->m_Status == 200) {
         commands[static_cast<std::size_t>(i)] =
-            test::ParseAnswerLine(test::TestCipher().Open(result->body).value_or("")).m_Command;
+            test::ParseAnswerLine(test::TestCipher().Open(result->m_Body).value_or("")).m_Command;
       }
     });
   }
@@ -85,14 +86,38 @@ TEST_F(Loopback, AcceptsAnEnvelopeMadeByTheOpenSslToolThroughTheCurlTransport) {
 }
 
 TEST_F(Loopback, OtherPathsAndMethodsAreNotTheEndpoint) {
-  httplib::Client client("127.0.0.1", m_port);
-  const httplib::Result other = client.Post("/", test::RequestBody(LoginRequest("x")), "application/x-www-form-urlencoded");
-  ASSERT_TRUE(other);
-  EXPECT_EQ(other->status, 404);
-  const httplib::Result get = client.Get("/game/endpoint");
-  ASSERT_TRUE(get);
-  EXPECT_NE(get->status, 200);
+  test::RawHttpConnection client(m_port);
+  client.Send(test::PostRequest("/", test::RequestBody(LoginRequest("x"))));
+  const std::optional<test::RawResponse> other = client.Read();
+  ASSERT_TRUE(other.has_value());
+  EXPECT_EQ(other->m_Status, 404);
+  client.Send("GET /game/endpoint HTTP/1.1\r\nHost: h\r\n\r\n");
+  const std::optional<test::RawResponse> get = client.Read();
+  ASSERT_TRUE(get.has_value());
+  EXPECT_EQ(get->m_Status, 405);
+  EXPECT_NE(get->m_Head.find("Allow: POST"), std::string::npos);
   EXPECT_EQ(m_server.PlayerCount(), 0);
+}
+
+TEST_F(Loopback, PipelinedLoginsAreAllAnsweredInOrder) {
+  for (const int count : {2, 5, 50}) {
+    std::string requests;
+    for (int i = 0; i < count; ++i) {
+      const std::string device = "pipe-" + std::to_string(count) + "-" + std::to_string(i);
+      requests += test::PostRequest("/game/endpoint", test::RequestBody(test::LoginMembers(device, "Pipe" + std::to_string(i))));
+    }
+    test::RawHttpConnection client(m_port);
+    ASSERT_TRUE(client.Send(requests));
+    for (int i = 0; i < count; ++i) {
+      const std::optional<test::RawResponse> response = client.Read();
+      ASSERT_TRUE(response.has_value()) << "answer " << i << " of " << count;
+      const test::ParsedAnswer answer = test::ParseAnswerLine(test::TestCipher().Open(response->m_Body).value_or(""));
+      ASSERT_EQ(answer.m_Command, "login") << response->m_Body;
+      ASSERT_EQ(answer.m_Records.size(), 1u);
+      EXPECT_EQ(test::Fields<protocol::Login::Record>(answer.m_Records[0])["NickName"], "Pipe" + std::to_string(i));
+    }
+  }
+  EXPECT_EQ(m_server.PlayerCount(), 2 + 5 + 50);
 }
 
 TEST(InProcessTransport, CarriesTheClientsRequestsToTheServerInTheSameProcess) {
