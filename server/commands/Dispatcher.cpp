@@ -14,7 +14,7 @@ std::optional<Answer> CheckSession(Transaction& tx, const Request& request, std:
   if (!account || !loginKey || *loginKey <= 0) {
     return Answer::Global(protocol::global::kKeyError, "");
   }
-  const std::optional<PlayerRecord> player = PlayerRepository::FindById(tx, *account);
+  const std::optional<PlayerSessionRow> player = PlayerRepository::FindSession(tx, *account);
   if (!player || player->m_LoginKey != *loginKey) {
     return Answer::Global(protocol::global::kKeyError, "");
   }

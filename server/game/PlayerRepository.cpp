@@ -78,6 +78,14 @@ rules::IndexCounts ReadCounts(Transaction& tx, std::string_view sql, std::int64_
 
 }  // namespace
 
+std::optional<PlayerSessionRow> PlayerRepository::FindSession(Transaction& tx, std::int64_t id) {
+  const std::vector<SqlRow> rows = tx.Query("SELECT login_key, banned, ban_reason FROM players WHERE id = $1", {id});
+  if (rows.empty()) {
+    return std::nullopt;
+  }
+  return PlayerSessionRow{rows.front().Integer(0), rows.front().Integer(1) != 0, rows.front().Text(2)};
+}
+
 std::optional<PlayerRecord> PlayerRepository::FindById(Transaction& tx, std::int64_t id) {
   static const std::string sql = "SELECT " + std::string(kColumns) + " FROM players WHERE id = $1";
   return FirstPlayer(tx.Query(sql, {id}));

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
 
 #include "server/storage/Migrations.h"
 #include "server/storage/RetryingTransaction.h"
@@ -16,6 +17,29 @@ struct ResultDeleter {
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 bool IsRetryableState(std::string_view state) { return state == "40001" || state == "40P01"; }
+
+// The type ids (pg_type.oid) of the integer columns, read as integers like SQLite's.
+constexpr Oid kInt8Oid = 20;
+constexpr Oid kInt2Oid = 21;
+constexpr Oid kInt4Oid = 23;
+
+bool IsIntegerType(Oid type) { return type == kInt8Oid || type == kInt2Oid || type == kInt4Oid; }
+
+SqlCell ReadCell(const PGresult* result, int row, int column, bool integer) {
+  if (PQgetisnull(result, row, column) != 0) {
+    return {};
+  }
+  const char* text = PQgetvalue(result, row, column);
+  const auto length = static_cast<std::size_t>(PQgetlength(result, row, column));
+  std::int64_t value = 0;
+  if (integer) {
+    const auto [end, error] = std::from_chars(text, text + length, value);
+    if (error == std::errc() && end == text + length) {
+      return value;
+    }
+  }
+  return std::string(text, length);
+}
 
 }  // namespace
 
@@ -34,18 +58,17 @@ class PostgresConnection final : public Transaction {
     const Result result = Execute(sql, params);
     const int rowCount = PQntuples(result.get());
     const int columns = PQnfields(result.get());
+    std::vector<bool> integer(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+      integer[static_cast<std::size_t>(c)] = IsIntegerType(PQftype(result.get(), c));
+    }
     std::vector<SqlRow> rows;
     rows.reserve(static_cast<std::size_t>(rowCount));
     for (int r = 0; r < rowCount; ++r) {
-      std::vector<std::optional<std::string>> cells;
+      std::vector<SqlCell> cells;
       cells.reserve(static_cast<std::size_t>(columns));
       for (int c = 0; c < columns; ++c) {
-        if (PQgetisnull(result.get(), r, c) != 0) {
-          cells.emplace_back();
-        } else {
-          cells.emplace_back(std::string(PQgetvalue(result.get(), r, c),
-                                         static_cast<std::size_t>(PQgetlength(result.get(), r, c))));
-        }
+        cells.push_back(ReadCell(result.get(), r, c, integer[static_cast<std::size_t>(c)]));
       }
       rows.emplace_back(std::move(cells));
     }
