@@ -47,7 +47,7 @@ Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId
     return Answer::Global(protocol::global::kError, "unknown command");
   }
   const CommandEntry& entry = it->second;
-  return m_storage.Transact(entry.m_Mode, [&](Transaction& tx) {
+  CommandReply reply = m_storage.Transact(entry.m_Mode, [&](Transaction& tx) -> CommandReply {
     CommandContext context{request, tx, m_tables, m_clock, requestId, m_clock.Now(), 0};
     if (entry.m_NeedsSession) {
       if (std::optional<Answer> refusal = CheckSession(tx, request, context.m_PlayerId)) {
@@ -56,6 +56,10 @@ Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId
     }
     return entry.m_Handler(context);
   });
+  if (const auto* build = std::get_if<AnswerBuilder>(&reply)) {
+    return (*build)();
+  }
+  return std::get<Answer>(std::move(reply));
 }
 
 }  // namespace cv

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <variant>
 
 #include "server/commands/CommandContext.h"
 #include "server/protocol/Answer.h"
@@ -12,7 +13,11 @@
 
 namespace cv {
 
-using CommandHandler = std::function<Answer(CommandContext&)>;
+// A handler's reply: its answer, or what builds the answer after the transaction has committed from
+// values the handler read, so that a write holds the database's write lock only while it reads and writes.
+using AnswerBuilder = std::function<Answer()>;
+using CommandReply = std::variant<Answer, AnswerBuilder>;
+using CommandHandler = std::function<CommandReply(CommandContext&)>;
 
 struct CommandEntry {
   TxMode m_Mode = TxMode::Write;

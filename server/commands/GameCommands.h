@@ -5,7 +5,7 @@
 
 namespace cv {
 
-Answer HandleLogin(CommandContext& context);
+CommandReply HandleLogin(CommandContext& context);
 Answer HandleGetCharInfo(CommandContext& context);
 
 void RegisterGameCommands(Dispatcher& dispatcher);

@@ -1,5 +1,6 @@
 // "login": finds or creates the player of a device, hands out a fresh login key, rolls the daily
-// counters over on a new day and answers the whole player state in one record of 40 fields.
+// counters over on a new day and answers the whole player state in one record of 40 fields. The
+// transaction only reads and writes rows; the record is built after it commits.
 #include <array>
 
 #include "platform/crypto/Hex.h"
@@ -38,43 +39,34 @@ std::string NewSecurityCode() {
 
 // The player of the device, created with the start values when it is new. Concurrent first logins of
 // one device create one player: the insert skips a taken device key and the row is read again.
-PlayerRecord FindOrCreate(CommandContext& context, const std::string& deviceKey, const std::string& nickname) {
+PlayerSessionRow FindOrCreate(CommandContext& context, const std::string& deviceKey, const std::string& nickname) {
   for (int attempt = 0; attempt < kFriendCodeAttempts; ++attempt) {
-    if (std::optional<PlayerRecord> existing = PlayerRepository::FindByDevice(context.m_Tx, deviceKey)) {
+    if (std::optional<PlayerSessionRow> existing = PlayerRepository::FindSessionByDevice(context.m_Tx, deviceKey)) {
       return *existing;
     }
     const NewPlayer fresh{deviceKey,    rules::CleanNickname(nickname),         NewFriendCode(),
                           NewSecurityCode(), context.m_Now, context.m_Clock.Day(context.m_Now)};
     if (const std::optional<std::int64_t> id = PlayerRepository::Insert(context.m_Tx, fresh)) {
       Wallet::Move(context.m_Tx, *id, rules::kStartJewels, "start", context.m_RequestId, context.m_Now);
-      return *PlayerRepository::FindById(context.m_Tx, *id);
+      return PlayerSessionRow{*id};
     }
     // Taken: either another login of this device won (found above next time) or the friend code.
   }
   throw StorageError("no free friend code after several attempts", true);
 }
 
-}  // namespace
+// What the login read and wrote in its transaction: all the answer is made of.
+struct LoginRead {
+  PlayerRecord m_Player;
+  rules::IndexCounts m_ItemMarks;
+  rules::IndexCounts m_ShopBuys;
+  rules::IndexCounts m_JobCounts;
+  std::int64_t m_Now = 0;
+  std::int64_t m_Day = 0;
+};
 
-Answer HandleLogin(CommandContext& context) {
-  const Request& request = context.m_Request;
-  const std::optional<std::string> deviceKey = request.Text(Login::Key("GoogleID"));
-  if (!deviceKey || deviceKey->empty()) {
-    return Answer::Global(protocol::global::kError, "login needs a GoogleID");
-  }
-  if (deviceKey->size() > rules::kMaxDeviceKeyBytes) {
-    return Answer::Global(protocol::global::kError, "GoogleID is too long");
-  }
-  const std::string nickname = request.Text(Login::Key("UserNickName")).value_or("NoName" + deviceKey->substr(0, 4));
-
-  const PlayerRecord found = FindOrCreate(context, *deviceKey, nickname);
-  if (found.m_Banned) {
-    return Answer::Global(protocol::global::kBanUser, found.m_BanReason);
-  }
-  const std::int64_t day = context.m_Clock.Day(context.m_Now);
-  const PlayerRecord p = PlayerRepository::RecordLogin(context.m_Tx, found.m_Id, NewLoginKey(), context.m_Now, day);
-  const GameTableManager& tables = context.m_Tables;
-
+Answer BuildLoginAnswer(const LoginRead& read, const GameTableManager& tables) {
+  const PlayerRecord& p = read.m_Player;
   Answer answer(Login::kName, "1");
   answer.AddRecord(
       protocol::RecordWriter<Login::Record>()
@@ -84,12 +76,12 @@ Answer HandleLogin(CommandContext& context) {
           .Set("SecurityCode", p.m_SecurityCode)
           .Set("LoginKey", p.m_LoginKey)
           .Set("HaveJewel", p.m_Jewels)
-          .Set("BuyItemState", rules::BuyItemStateString(tables, PlayerRepository::ItemMarks(context.m_Tx, p.m_Id)))
-          .Set("ShopBuyState", rules::ShopBuyStateString(tables, PlayerRepository::ShopBuys(context.m_Tx, p.m_Id)))
-          .Set("AlbaCntState", rules::JobCountStateString(tables, PlayerRepository::JobCounts(context.m_Tx, p.m_Id)))
+          .Set("BuyItemState", rules::BuyItemStateString(tables, read.m_ItemMarks))
+          .Set("ShopBuyState", rules::ShopBuyStateString(tables, read.m_ShopBuys))
+          .Set("AlbaCntState", rules::JobCountStateString(tables, read.m_JobCounts))
           .Set("AlbaIndex", p.m_AlbaIndex)
           .Set("AlbaEndTime", p.m_AlbaEndTime)
-          .Set("ServerTime", context.m_Now)
+          .Set("ServerTime", read.m_Now)
           .Set("ContestRewardIndex", p.m_ContestRewardIndex)
           .Set("TodayAlbaCnt", p.m_TodayAlbaCnt)
           .Set("LeastVersion", rules::kMinClientVersion)
@@ -111,7 +103,7 @@ Answer HandleLogin(CommandContext& context) {
           .Set("TodayContestUploadCnt", p.m_TodayUploadCnt)
           .Set("TodayEvaluationCnt", p.m_TodayEvaluationCnt)
           .Set("CosPercentState", p.m_CosplayState.value_or(rules::StartCosplayStateString(tables)))
-          .Set("CurDay", day)
+          .Set("CurDay", read.m_Day)
           .Set("DayRewardResetDay", p.m_DayRewardDay)
           .Set("Google5Star", p.m_Google5Star)
           .Set("NameChangeTicketCnt", p.m_NameTickets)
@@ -119,6 +111,34 @@ Answer HandleLogin(CommandContext& context) {
           .Set("TodayLobbyShowAdsCnt", p.m_TodayLobbyAds)
           .Set("ProfileImgIndex", p.m_ProfileImg));
   return answer;
+}
+
+}  // namespace
+
+CommandReply HandleLogin(CommandContext& context) {
+  const Request& request = context.m_Request;
+  const std::optional<std::string> deviceKey = request.Text(Login::Key("GoogleID"));
+  if (!deviceKey || deviceKey->empty()) {
+    return Answer::Global(protocol::global::kError, "login needs a GoogleID");
+  }
+  if (deviceKey->size() > rules::kMaxDeviceKeyBytes) {
+    return Answer::Global(protocol::global::kError, "GoogleID is too long");
+  }
+  const std::string nickname = request.Text(Login::Key("UserNickName")).value_or("NoName" + deviceKey->substr(0, 4));
+
+  const PlayerSessionRow found = FindOrCreate(context, *deviceKey, nickname);
+  if (found.m_Banned) {
+    return Answer::Global(protocol::global::kBanUser, found.m_BanReason);
+  }
+  const std::int64_t day = context.m_Clock.Day(context.m_Now);
+  LoginRead read{PlayerRepository::RecordLogin(context.m_Tx, found.m_Id, NewLoginKey(), context.m_Now, day),
+                 PlayerRepository::ItemMarks(context.m_Tx, found.m_Id),
+                 PlayerRepository::ShopBuys(context.m_Tx, found.m_Id),
+                 PlayerRepository::JobCounts(context.m_Tx, found.m_Id),
+                 context.m_Now,
+                 day};
+  const GameTableManager& tables = context.m_Tables;
+  return AnswerBuilder([read = std::move(read), &tables] { return BuildLoginAnswer(read, tables); });
 }
 
 }  // namespace cv
