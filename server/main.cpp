@@ -25,6 +25,8 @@ struct ServeOptions {
   std::string m_Tables = CORVINELLE_SOURCE_DIR "/content";
   std::size_t m_Threads = GameHttpServer::kDefaultThreads;
   std::int64_t m_DayOffset = 0;
+  std::size_t m_DbPool = PoolLimits::kDefaultSize;
+  int m_DbPoolIdle = static_cast<int>(PoolLimits::kDefaultIdleClose.count());
 };
 
 std::string DefaultDatabase() { return (DefaultDataFolder() / "corvinelle-server.sqlite3").string(); }
@@ -56,7 +58,7 @@ int Serve(const ServeOptions& options) {
   const std::string db = options.m_Db.empty() ? DefaultDatabase() : options.m_Db;
   std::unique_ptr<Storage> storage;
   try {
-    storage = OpenStorage(db);
+    storage = OpenStorage(db, PoolLimits{options.m_DbPool, std::chrono::seconds(options.m_DbPoolIdle)});
   } catch (const StorageError& error) {
     Log::Error(std::string("cannot open the database: ") + error.what());
     return 1;
@@ -127,6 +129,12 @@ int main(int argc, char** argv) {
   app.add_option("--db", serve.m_Db, "a SQLite file path or a postgresql:// URL (default: a file in the data folder)");
   app.add_option("--tables", serve.m_Tables, "the content folder holding GameTable/")->capture_default_str();
   app.add_option("--threads", serve.m_Threads, "request threads")->capture_default_str()->check(CLI::Range(1, 1024));
+  app.add_option("--db-pool", serve.m_DbPool, "PostgreSQL connections this process may hold")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 1000));
+  app.add_option("--db-pool-idle", serve.m_DbPoolIdle, "seconds before an unused PostgreSQL connection is closed")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 86400));
   app.add_option("--day-offset", serve.m_DayOffset, "seconds added to UTC before the day boundary")
       ->capture_default_str()
       ->check(CLI::Range(-86399, 86399));

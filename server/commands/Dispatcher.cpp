@@ -2,6 +2,7 @@
 
 #include "protocol/Commands.h"
 #include "server/game/PlayerRepository.h"
+#include "server/storage/StorageError.h"
 
 namespace cv {
 namespace {
@@ -47,15 +48,20 @@ Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId
     return Answer::Global(protocol::global::kError, "unknown command");
   }
   const CommandEntry& entry = it->second;
-  CommandReply reply = m_storage.Transact(entry.m_Mode, [&](Transaction& tx) -> CommandReply {
-    CommandContext context{request, tx, m_tables, m_clock, requestId, m_clock.Now(), 0};
-    if (entry.m_NeedsSession) {
-      if (std::optional<Answer> refusal = CheckSession(tx, request, context.m_PlayerId)) {
-        return *refusal;
+  CommandReply reply = Answer::Global(protocol::global::kError, "");
+  try {
+    reply = m_storage.Transact(entry.m_Mode, [&](Transaction& tx) -> CommandReply {
+      CommandContext context{request, tx, m_tables, m_clock, requestId, m_clock.Now(), 0};
+      if (entry.m_NeedsSession) {
+        if (std::optional<Answer> refusal = CheckSession(tx, request, context.m_PlayerId)) {
+          return *refusal;
+        }
       }
-    }
-    return entry.m_Handler(context);
-  });
+      return entry.m_Handler(context);
+    });
+  } catch (const RefusedValueError& error) {
+    return Answer::Global(protocol::global::kError, error.what());
+  }
   if (const auto* build = std::get_if<AnswerBuilder>(&reply)) {
     return (*build)();
   }

@@ -99,6 +99,7 @@ class PostgresConnection final : public Transaction {
   };
 
   Result Execute(std::string_view sql, const SqlParams& params) {
+    RefuseNulInText(params);
     std::vector<std::string> texts(params.size());
     std::vector<const char*> values(params.size(), nullptr);
     for (std::size_t i = 0; i < params.size(); ++i) {
@@ -124,30 +125,94 @@ class PostgresConnection final : public Transaction {
   std::unique_ptr<PGconn, ConnDeleter> m_conn;
 };
 
-PostgresStorage::PostgresStorage(std::string url) : m_url(std::move(url)) {
+PostgresStorage::PostgresStorage(std::string url, PoolLimits limits)
+    : m_url(std::move(url)), m_limits(limits) {
+  if (m_limits.m_Size == 0) {
+    throw StorageError("PostgreSQL: the connection pool needs a size of at least 1", false);
+  }
   RunTransaction(TxMode::Write, [](Transaction& tx) { ApplyMigrations(tx); });
+  m_closer = std::thread([this] { CloseIdle(); });
 }
 
-PostgresStorage::~PostgresStorage() = default;
-
-std::unique_ptr<PostgresConnection> PostgresStorage::Acquire() {
+PostgresStorage::~PostgresStorage() {
   {
     const std::lock_guard lock(m_poolMutex);
-    if (!m_idle.empty()) {
-      std::unique_ptr<PostgresConnection> connection = std::move(m_idle.back());
-      m_idle.pop_back();
-      return connection;
-    }
+    m_stopping = true;
   }
-  return std::make_unique<PostgresConnection>(m_url);
+  m_wakeCloser.notify_all();
+  m_closer.join();
+}
+
+std::unique_ptr<PostgresConnection> PostgresStorage::Acquire() {
+  std::unique_lock lock(m_poolMutex);
+  const bool available = m_released.wait_for(lock, kAcquireTimeout, [this] {
+    return !m_idle.empty() || m_open < m_limits.m_Size;
+  });
+  if (!available) {
+    throw StorageError("PostgreSQL: all " + std::to_string(m_limits.m_Size) + " connections of the pool stayed busy for " +
+                           std::to_string(kAcquireTimeout.count()) + " s",
+                       false);
+  }
+  if (!m_idle.empty()) {
+    // The most recently used: the others stay unused long enough to be closed when the load drops.
+    std::unique_ptr<PostgresConnection> connection = std::move(m_idle.back().m_Connection);
+    m_idle.pop_back();
+    return connection;
+  }
+  ++m_open;
+  lock.unlock();
+  try {
+    return std::make_unique<PostgresConnection>(m_url);
+  } catch (...) {
+    lock.lock();
+    --m_open;
+    lock.unlock();
+    m_released.notify_one();
+    throw;
+  }
 }
 
 void PostgresStorage::Release(std::unique_ptr<PostgresConnection> connection) {
-  if (!connection->Healthy()) {
-    return;  // a broken connection is dropped; the next transaction opens a fresh one
+  bool firstIdle = false;
+  {
+    const std::lock_guard lock(m_poolMutex);
+    if (connection->Healthy()) {
+      firstIdle = m_idle.empty();
+      m_idle.push_back(IdleConnection{std::move(connection), std::chrono::steady_clock::now()});
+    } else {
+      --m_open;  // a broken connection is dropped; its slot opens a fresh one when needed
+    }
   }
-  const std::lock_guard lock(m_poolMutex);
-  m_idle.push_back(std::move(connection));
+  m_released.notify_one();
+  if (firstIdle) {
+    m_wakeCloser.notify_one();  // the closer slept without a deadline of this connection's
+  }
+  connection.reset();
+}
+
+void PostgresStorage::CloseIdle() {
+  std::unique_lock lock(m_poolMutex);
+  while (!m_stopping) {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<PostgresConnection>> expired;
+    while (!m_idle.empty() && now - m_idle.front().m_Since >= m_limits.m_IdleClose) {
+      expired.push_back(std::move(m_idle.front().m_Connection));
+      m_idle.erase(m_idle.begin());
+      --m_open;
+    }
+    if (!expired.empty()) {
+      lock.unlock();
+      expired.clear();  // disconnects without holding the pool
+      m_released.notify_all();
+      lock.lock();
+      continue;
+    }
+    if (m_idle.empty()) {
+      m_wakeCloser.wait(lock);
+    } else {
+      m_wakeCloser.wait_until(lock, m_idle.front().m_Since + m_limits.m_IdleClose);
+    }
+  }
 }
 
 void PostgresStorage::RunTransaction(TxMode mode, const std::function<void(Transaction&)>& work) {

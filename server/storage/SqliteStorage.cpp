@@ -118,6 +118,7 @@ class SqliteConnection final : public Transaction {
   };
 
   sqlite3_stmt* Prepare(std::string_view sql, const SqlParams& params) {
+    RefuseNulInText(params);
     auto it = m_statements.find(std::string(sql));
     if (it == m_statements.end()) {
       sqlite3_stmt* raw = nullptr;

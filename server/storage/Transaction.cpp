@@ -6,6 +6,15 @@
 
 namespace cv {
 
+void RefuseNulInText(const SqlParams& params) {
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const auto* text = std::get_if<std::string>(&params[i]);
+    if (text != nullptr && text->find('\0') != std::string::npos) {
+      throw RefusedValueError("text with a NUL character is refused (parameter $" + std::to_string(i + 1) + ")");
+    }
+  }
+}
+
 std::string SqlRow::Text(std::size_t column) const {
   const SqlCell& cell = m_cells.at(column);
   if (const auto* integer = std::get_if<std::int64_t>(&cell)) {

@@ -13,6 +13,10 @@ namespace cv {
 using SqlParam = std::variant<std::nullptr_t, std::int64_t, std::string>;
 using SqlParams = std::vector<SqlParam>;
 
+// Both storages call this before binding: text with a NUL character throws RefusedValueError, because
+// PostgreSQL would cut it there and two different texts would be stored and compared as one.
+void RefuseNulInText(const SqlParams& params);
+
 // One result cell as the database typed it: NULL, an integer column's value, or text.
 using SqlCell = std::variant<std::monostate, std::int64_t, std::string>;
 
