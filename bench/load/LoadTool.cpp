@@ -44,6 +44,7 @@ struct LoadOptions {
   int m_DevicesPerClient = 32;
   std::string m_Db;
   std::string m_Command = "login";
+  std::size_t m_DbPool = PoolLimits::kDefaultSize;
 };
 
 // CPU seconds (user, system) of `who` (RUSAGE_SELF: the process, RUSAGE_THREAD: the calling thread).
@@ -214,7 +215,8 @@ int RunLoad(const LoadOptions& options) {
       std::filesystem::temp_directory_path() / ("corvinelle_load_" + std::to_string(::getpid()));
   std::unique_ptr<Storage> storage;
   try {
-    storage = OpenStorage(options.m_Db.empty() ? (folder / "load.sqlite3").string() : options.m_Db);
+    storage = OpenStorage(options.m_Db.empty() ? (folder / "load.sqlite3").string() : options.m_Db,
+                          PoolLimits{options.m_DbPool});
   } catch (const StorageError& error) {
     std::fprintf(stderr, "database: %s\n", error.what());
     return 1;
@@ -310,6 +312,9 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::Range(1, 1000));
   app.add_option("--db", options.m_Db, "a SQLite file or postgresql:// URL (default: a throw-away SQLite file)");
+  app.add_option("--db-pool", options.m_DbPool, "PostgreSQL connections the server may hold")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 1000));
   app.add_option("--command", options.m_Command, "the request to send")
       ->capture_default_str()
       ->check(CLI::IsMember({"login", "getcharinfo"}));

@@ -45,7 +45,7 @@ class Storage {
 // How many database connections a PostgreSQL storage may hold, and for how long an unused one stays
 // open: a few per process, so that several server processes and the operators' tools all get in.
 struct PoolLimits {
-  static constexpr std::size_t kDefaultSize = 8;
+  static constexpr std::size_t kDefaultSize = 16;
   static constexpr std::chrono::seconds kDefaultIdleClose{30};
 
   std::size_t m_Size = kDefaultSize;
