@@ -30,6 +30,8 @@ struct ServeOptions {
   std::optional<std::int64_t> m_DayOffset;  // nothing: the database's
   AccountLimits m_Accounts;
   std::string m_LogFile;  // empty: stderr (for the journal)
+  std::size_t m_DbPool = PoolLimits::kDefaultSize;
+  int m_DbPoolIdle = static_cast<int>(PoolLimits::kDefaultIdleClose.count());
 };
 
 std::string DefaultDatabase() { return (DefaultDataFolder() / "corvinelle-server.sqlite3").string(); }
@@ -73,7 +75,7 @@ int Serve(const ServeOptions& options) {
   std::unique_ptr<Storage> storage;
   std::variant<std::int64_t, std::string> dayOffset;
   try {
-    storage = OpenStorage(db);
+    storage = OpenStorage(db, PoolLimits{options.m_DbPool, std::chrono::seconds(options.m_DbPoolIdle)});
     dayOffset = SettleDayOffset(*storage, options.m_DayOffset);
   } catch (const StorageError& error) {
     Log::Error(std::string("cannot open the database: ") + error.what());
@@ -159,6 +161,12 @@ int main(int argc, char** argv) {
   app.add_option("--port", serve.m_Port, "port to listen on")->capture_default_str()->check(CLI::Range(1, 65535));
   app.add_option("--db", serve.m_Db, "a SQLite file path or a postgresql:// URL (default: a file in the data folder)");
   app.add_option("--tables", serve.m_Tables, "the content folder holding GameTable/")->capture_default_str();
+  app.add_option("--db-pool", serve.m_DbPool, "PostgreSQL connections this process may hold")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 1000));
+  app.add_option("--db-pool-idle", serve.m_DbPoolIdle, "seconds before an unused PostgreSQL connection is closed")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 86400));
   app.add_option("--threads", serve.m_Http.m_WorkerThreads, "threads doing the requests' database work")
       ->capture_default_str()
       ->check(CLI::Range(1, 1024));

@@ -4,6 +4,7 @@
 #include "protocol/Commands.h"
 #include "server/Throttle.h"
 #include "server/game/PlayerRepository.h"
+#include "server/storage/StorageError.h"
 
 namespace cv {
 namespace {
@@ -31,7 +32,7 @@ SessionCheck CheckSession(Transaction& tx, const LoginKeyGuard& guard, const Req
     // Not a guess (a key is always positive): refused, never counted.
     return Refused(Answer::Global(protocol::global::kKeyError, ""));
   }
-  const std::optional<PlayerRecord> player = PlayerRepository::FindById(tx, *account);
+  const std::optional<PlayerSessionRow> player = PlayerRepository::FindSession(tx, *account);
   const std::optional<std::int64_t> known = player ? std::optional(player->m_Id) : std::nullopt;
   const std::int64_t currentKey = player ? player->m_LoginKey : 0;
   switch (guard.Locked(tx, known, currentKey, address, now)) {
@@ -83,22 +84,27 @@ Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId
   const CommandEntry& entry = it->second;
   SessionCheck session;
   std::optional<bool> admitted;  // asked once, even when the transaction runs again
-  Answer answer = m_storage.Transact(entry.m_Mode, [&](Transaction& tx) {
-    CommandContext context{request, tx, m_tables, m_clock, requestId, address, m_clock.Now(), 0};
-    if (entry.m_NeedsSession) {
-      session = CheckSession(tx, m_keyGuard, request, address, context.m_Now, context.m_PlayerId);
-      if (session.m_Refusal) {
-        return *session.m_Refusal;
+  CommandReply reply = Answer::Global(protocol::global::kError, "");
+  try {
+    reply = m_storage.Transact(entry.m_Mode, [&](Transaction& tx) -> CommandReply {
+      CommandContext context{request, tx, m_tables, m_clock, requestId, address, m_clock.Now(), 0};
+      if (entry.m_NeedsSession) {
+        session = CheckSession(tx, m_keyGuard, request, address, context.m_Now, context.m_PlayerId);
+        if (session.m_Refusal) {
+          return *session.m_Refusal;
+        }
+        if (!admitted) {
+          admitted = !m_gate || m_gate(context.m_PlayerId);
+        }
+        if (!*admitted) {
+          return Answer::Global(protocol::global::kError, kThrottledText);
+        }
       }
-      if (!admitted) {
-        admitted = !m_gate || m_gate(context.m_PlayerId);
-      }
-      if (!*admitted) {
-        return Answer::Global(protocol::global::kError, kThrottledText);
-      }
-    }
-    return entry.m_Handler(context);
-  });
+      return entry.m_Handler(context);
+    });
+  } catch (const RefusedValueError& error) {
+    return Answer::Global(protocol::global::kError, error.what());
+  }
   if (session.m_WrongKey) {
     // Counted in a write transaction of its own: the command's may be read-only.
     const std::vector<LoginKeyLock> locks = m_storage.Transact(TxMode::Write, [&](Transaction& tx) {
@@ -109,7 +115,10 @@ Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId
                 " s after " + std::to_string(lock.m_WrongKeys) + " wrong keys");
     }
   }
-  return answer;
+  if (const auto* build = std::get_if<AnswerBuilder>(&reply)) {
+    return (*build)();
+  }
+  return std::get<Answer>(std::move(reply));
 }
 
 }  // namespace cv

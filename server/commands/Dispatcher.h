@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "server/commands/CommandContext.h"
 #include "server/game/LoginKeyGuard.h"
@@ -15,7 +16,11 @@
 
 namespace cv {
 
-using CommandHandler = std::function<Answer(CommandContext&)>;
+// A handler's reply: its answer, or what builds the answer after the transaction has committed from
+// values the handler read, so that a write holds the database's write lock only while it reads and writes.
+using AnswerBuilder = std::function<Answer()>;
+using CommandReply = std::variant<Answer, AnswerBuilder>;
+using CommandHandler = std::function<CommandReply(CommandContext&)>;
 // Whether the player whose keys were just proved may make another request now.
 using PlayerGate = std::function<bool(std::int64_t playerId)>;
 

@@ -6,7 +6,7 @@
 
 namespace cv {
 
-Answer HandleLogin(CommandContext& context, const AccountLimits& limits);
+CommandReply HandleLogin(CommandContext& context, const AccountLimits& limits);
 Answer HandleGetCharInfo(CommandContext& context);
 
 void RegisterGameCommands(Dispatcher& dispatcher, const AccountLimits& limits);

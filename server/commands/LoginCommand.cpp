@@ -1,6 +1,7 @@
 // "login": finds or creates the player of a device (refused for a banned address, and past the bound
 // on new accounts per address), hands out a fresh login key, rolls the daily counters over on a new
-// day and answers the whole player state in one record of 40 fields.
+// day and answers the whole player state in one record of 40 fields. The transaction only reads and
+// writes rows; the record is built after it commits.
 #include <array>
 
 #include "platform/crypto/Hex.h"
@@ -41,12 +42,12 @@ std::string NewSecurityCode() {
 // The player of the device, created with the start values when it is new; nothing when the address
 // created its hour's share of accounts already. Concurrent first logins of one device create one
 // player: the insert skips a taken device key and the row is read again.
-std::optional<PlayerRecord> FindOrCreate(CommandContext& context, const std::string& deviceKey,
-                                         const std::string& nickname, const AccountLimits& limits) {
+std::optional<PlayerSessionRow> FindOrCreate(CommandContext& context, const std::string& deviceKey,
+                                             const std::string& nickname, const AccountLimits& limits) {
   const std::string address(context.m_Address);
   bool mayCreate = false;
   for (int attempt = 0; attempt < kFriendCodeAttempts; ++attempt) {
-    if (std::optional<PlayerRecord> existing = PlayerRepository::FindByDevice(context.m_Tx, deviceKey)) {
+    if (std::optional<PlayerSessionRow> existing = PlayerRepository::FindSessionByDevice(context.m_Tx, deviceKey)) {
       return existing;
     }
     if (!mayCreate &&
@@ -59,40 +60,24 @@ std::optional<PlayerRecord> FindOrCreate(CommandContext& context, const std::str
     if (const std::optional<std::int64_t> id = PlayerRepository::Insert(context.m_Tx, fresh)) {
       AddressRepository::RecordCreation(context.m_Tx, *id, address, context.m_Now);
       Wallet::Move(context.m_Tx, *id, rules::kStartJewels, "start", context.m_RequestId, context.m_Now);
-      return PlayerRepository::FindById(context.m_Tx, *id);
+      return PlayerSessionRow{*id};
     }
     // Taken: either another login of this device won (found above next time) or the friend code.
   }
   throw StorageError("no free friend code after several attempts", true);
 }
 
-}  // namespace
+// What the login read and wrote in its transaction: all the answer is made of.
+struct LoginRead {
+  PlayerRecord m_Player;
+  rules::IndexCounts m_ItemMarks;
+  rules::IndexCounts m_ShopBuys;
+  rules::IndexCounts m_JobCounts;
+  std::int64_t m_Now = 0;
+};
 
-Answer HandleLogin(CommandContext& context, const AccountLimits& limits) {
-  const Request& request = context.m_Request;
-  const std::optional<std::string> deviceKey = request.Text(Login::Key("GoogleID"));
-  if (!deviceKey || deviceKey->empty()) {
-    return Answer::Global(protocol::global::kError, "login needs a GoogleID");
-  }
-  if (deviceKey->size() > rules::kMaxDeviceKeyBytes) {
-    return Answer::Global(protocol::global::kError, "GoogleID is too long");
-  }
-  const std::string nickname = request.Text(Login::Key("UserNickName")).value_or("NoName" + deviceKey->substr(0, 4));
-
-  if (const std::optional<std::string> reason = AddressRepository::BanReason(context.m_Tx, std::string(context.m_Address))) {
-    return Answer::Global(protocol::global::kBanUser, *reason);
-  }
-  const std::optional<PlayerRecord> found = FindOrCreate(context, *deviceKey, nickname, limits);
-  if (!found) {
-    return Answer::Global(protocol::global::kError, "too many new accounts from this address, try again later");
-  }
-  if (found->m_Banned) {
-    return Answer::Global(protocol::global::kBanUser, found->m_BanReason);
-  }
-  const PlayerRecord p = PlayerRepository::RecordLogin(context.m_Tx, found->m_Id, NewLoginKey(), context.m_Now,
-                                                       context.m_Clock.Day(context.m_Now));
-  const GameTableManager& tables = context.m_Tables;
-
+Answer BuildLoginAnswer(const LoginRead& read, const GameTableManager& tables) {
+  const PlayerRecord& p = read.m_Player;
   Answer answer(Login::kName, "1");
   answer.AddRecord(
       protocol::RecordWriter<Login::Record>()
@@ -102,12 +87,12 @@ Answer HandleLogin(CommandContext& context, const AccountLimits& limits) {
           .Set("SecurityCode", p.m_SecurityCode)
           .Set("LoginKey", p.m_LoginKey)
           .Set("HaveJewel", p.m_Jewels)
-          .Set("BuyItemState", rules::BuyItemStateString(tables, PlayerRepository::ItemMarks(context.m_Tx, p.m_Id)))
-          .Set("ShopBuyState", rules::ShopBuyStateString(tables, PlayerRepository::ShopBuys(context.m_Tx, p.m_Id)))
-          .Set("AlbaCntState", rules::JobCountStateString(tables, PlayerRepository::JobCounts(context.m_Tx, p.m_Id)))
+          .Set("BuyItemState", rules::BuyItemStateString(tables, read.m_ItemMarks))
+          .Set("ShopBuyState", rules::ShopBuyStateString(tables, read.m_ShopBuys))
+          .Set("AlbaCntState", rules::JobCountStateString(tables, read.m_JobCounts))
           .Set("AlbaIndex", p.m_AlbaIndex)
           .Set("AlbaEndTime", p.m_AlbaEndTime)
-          .Set("ServerTime", context.m_Now)
+          .Set("ServerTime", read.m_Now)
           .Set("ContestRewardIndex", p.m_ContestRewardIndex)
           .Set("TodayAlbaCnt", p.m_TodayAlbaCnt)
           .Set("LeastVersion", rules::kMinClientVersion)
@@ -137,6 +122,39 @@ Answer HandleLogin(CommandContext& context, const AccountLimits& limits) {
           .Set("TodayLobbyShowAdsCnt", p.m_TodayLobbyAds)
           .Set("ProfileImgIndex", p.m_ProfileImg));
   return answer;
+}
+
+}  // namespace
+
+CommandReply HandleLogin(CommandContext& context, const AccountLimits& limits) {
+  const Request& request = context.m_Request;
+  const std::optional<std::string> deviceKey = request.Text(Login::Key("GoogleID"));
+  if (!deviceKey || deviceKey->empty()) {
+    return Answer::Global(protocol::global::kError, "login needs a GoogleID");
+  }
+  if (deviceKey->size() > rules::kMaxDeviceKeyBytes) {
+    return Answer::Global(protocol::global::kError, "GoogleID is too long");
+  }
+  const std::string nickname = request.Text(Login::Key("UserNickName")).value_or("NoName" + deviceKey->substr(0, 4));
+
+  if (const std::optional<std::string> reason = AddressRepository::BanReason(context.m_Tx, std::string(context.m_Address))) {
+    return Answer::Global(protocol::global::kBanUser, *reason);
+  }
+  const std::optional<PlayerSessionRow> found = FindOrCreate(context, *deviceKey, nickname, limits);
+  if (!found) {
+    return Answer::Global(protocol::global::kError, "too many new accounts from this address, try again later");
+  }
+  if (found->m_Banned) {
+    return Answer::Global(protocol::global::kBanUser, found->m_BanReason);
+  }
+  const std::int64_t day = context.m_Clock.Day(context.m_Now);
+  LoginRead read{PlayerRepository::RecordLogin(context.m_Tx, found->m_Id, NewLoginKey(), context.m_Now, day),
+                 PlayerRepository::ItemMarks(context.m_Tx, found->m_Id),
+                 PlayerRepository::ShopBuys(context.m_Tx, found->m_Id),
+                 PlayerRepository::JobCounts(context.m_Tx, found->m_Id),
+                 context.m_Now};
+  const GameTableManager& tables = context.m_Tables;
+  return AnswerBuilder([read = std::move(read), &tables] { return BuildLoginAnswer(read, tables); });
 }
 
 }  // namespace cv

@@ -68,6 +68,16 @@ std::optional<PlayerRecord> FirstPlayer(const std::vector<SqlRow>& rows) {
   return rows.empty() ? std::nullopt : std::optional<PlayerRecord>(ReadPlayer(rows.front()));
 }
 
+constexpr std::string_view kSessionColumns = "id, login_key, banned, ban_reason";
+
+std::optional<PlayerSessionRow> FirstSession(const std::vector<SqlRow>& rows) {
+  if (rows.empty()) {
+    return std::nullopt;
+  }
+  const SqlRow& row = rows.front();
+  return PlayerSessionRow{row.Integer(0), row.Integer(1), row.Integer(2) != 0, row.Text(3)};
+}
+
 rules::IndexCounts ReadCounts(Transaction& tx, std::string_view sql, std::int64_t id) {
   rules::IndexCounts counts;
   for (const SqlRow& row : tx.Query(sql, {id})) {
@@ -77,6 +87,16 @@ rules::IndexCounts ReadCounts(Transaction& tx, std::string_view sql, std::int64_
 }
 
 }  // namespace
+
+std::optional<PlayerSessionRow> PlayerRepository::FindSession(Transaction& tx, std::int64_t id) {
+  static const std::string sql = "SELECT " + std::string(kSessionColumns) + " FROM players WHERE id = $1";
+  return FirstSession(tx.Query(sql, {id}));
+}
+
+std::optional<PlayerSessionRow> PlayerRepository::FindSessionByDevice(Transaction& tx, const std::string& deviceKey) {
+  static const std::string sql = "SELECT " + std::string(kSessionColumns) + " FROM players WHERE device_key = $1";
+  return FirstSession(tx.Query(sql, {deviceKey}));
+}
 
 std::optional<PlayerRecord> PlayerRepository::FindById(Transaction& tx, std::int64_t id) {
   static const std::string sql = "SELECT " + std::string(kColumns) + " FROM players WHERE id = $1";

@@ -26,8 +26,18 @@ struct SavedCostume {
   std::string m_Costume;  // the comma list as saved
 };
 
+// What the session check of every request (and the start of a login) needs of a player, and no more.
+struct PlayerSessionRow {
+  std::int64_t m_Id = 0;
+  std::int64_t m_LoginKey = -1;
+  bool m_Banned = false;
+  std::string m_BanReason;
+};
+
 class PlayerRepository {
  public:
+  static std::optional<PlayerSessionRow> FindSession(Transaction& tx, std::int64_t id);
+  static std::optional<PlayerSessionRow> FindSessionByDevice(Transaction& tx, const std::string& deviceKey);
   static std::optional<PlayerRecord> FindById(Transaction& tx, std::int64_t id);
   static std::optional<PlayerRecord> FindByDevice(Transaction& tx, const std::string& deviceKey);
   // The new player's id; nothing when the device key or the friend code is taken already.

@@ -3,9 +3,9 @@
 
 namespace cv {
 
-std::unique_ptr<Storage> OpenStorage(const std::string& target) {
+std::unique_ptr<Storage> OpenStorage(const std::string& target, const PoolLimits& pool) {
   if (target.starts_with("postgresql://") || target.starts_with("postgres://")) {
-    return std::make_unique<PostgresStorage>(target);
+    return std::make_unique<PostgresStorage>(target, pool);
   }
   return std::make_unique<SqliteStorage>(target);
 }

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
 
 #include "server/storage/Migrations.h"
 #include "server/storage/RetryingTransaction.h"
@@ -16,6 +17,29 @@ struct ResultDeleter {
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 bool IsRetryableState(std::string_view state) { return state == "40001" || state == "40P01"; }
+
+// The type ids (pg_type.oid) of the integer columns, read as integers like SQLite's.
+constexpr Oid kInt8Oid = 20;
+constexpr Oid kInt2Oid = 21;
+constexpr Oid kInt4Oid = 23;
+
+bool IsIntegerType(Oid type) { return type == kInt8Oid || type == kInt2Oid || type == kInt4Oid; }
+
+SqlCell ReadCell(const PGresult* result, int row, int column, bool integer) {
+  if (PQgetisnull(result, row, column) != 0) {
+    return {};
+  }
+  const char* text = PQgetvalue(result, row, column);
+  const auto length = static_cast<std::size_t>(PQgetlength(result, row, column));
+  std::int64_t value = 0;
+  if (integer) {
+    const auto [end, error] = std::from_chars(text, text + length, value);
+    if (error == std::errc() && end == text + length) {
+      return value;
+    }
+  }
+  return std::string(text, length);
+}
 
 }  // namespace
 
@@ -34,18 +58,17 @@ class PostgresConnection final : public Transaction {
     const Result result = Execute(sql, params);
     const int rowCount = PQntuples(result.get());
     const int columns = PQnfields(result.get());
+    std::vector<bool> integer(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+      integer[static_cast<std::size_t>(c)] = IsIntegerType(PQftype(result.get(), c));
+    }
     std::vector<SqlRow> rows;
     rows.reserve(static_cast<std::size_t>(rowCount));
     for (int r = 0; r < rowCount; ++r) {
-      std::vector<std::optional<std::string>> cells;
+      std::vector<SqlCell> cells;
       cells.reserve(static_cast<std::size_t>(columns));
       for (int c = 0; c < columns; ++c) {
-        if (PQgetisnull(result.get(), r, c) != 0) {
-          cells.emplace_back();
-        } else {
-          cells.emplace_back(std::string(PQgetvalue(result.get(), r, c),
-                                         static_cast<std::size_t>(PQgetlength(result.get(), r, c))));
-        }
+        cells.push_back(ReadCell(result.get(), r, c, integer[static_cast<std::size_t>(c)]));
       }
       rows.emplace_back(std::move(cells));
     }
@@ -76,6 +99,7 @@ class PostgresConnection final : public Transaction {
   };
 
   Result Execute(std::string_view sql, const SqlParams& params) {
+    RefuseNulInText(params);
     std::vector<std::string> texts(params.size());
     std::vector<const char*> values(params.size(), nullptr);
     for (std::size_t i = 0; i < params.size(); ++i) {
@@ -101,30 +125,94 @@ class PostgresConnection final : public Transaction {
   std::unique_ptr<PGconn, ConnDeleter> m_conn;
 };
 
-PostgresStorage::PostgresStorage(std::string url) : m_url(std::move(url)) {
+PostgresStorage::PostgresStorage(std::string url, PoolLimits limits)
+    : m_url(std::move(url)), m_limits(limits) {
+  if (m_limits.m_Size == 0) {
+    throw StorageError("PostgreSQL: the connection pool needs a size of at least 1", false);
+  }
   RunTransaction(TxMode::Write, [](Transaction& tx) { ApplyMigrations(tx); });
+  m_closer = std::thread([this] { CloseIdle(); });
 }
 
-PostgresStorage::~PostgresStorage() = default;
-
-std::unique_ptr<PostgresConnection> PostgresStorage::Acquire() {
+PostgresStorage::~PostgresStorage() {
   {
     const std::lock_guard lock(m_poolMutex);
-    if (!m_idle.empty()) {
-      std::unique_ptr<PostgresConnection> connection = std::move(m_idle.back());
-      m_idle.pop_back();
-      return connection;
-    }
+    m_stopping = true;
   }
-  return std::make_unique<PostgresConnection>(m_url);
+  m_wakeCloser.notify_all();
+  m_closer.join();
+}
+
+std::unique_ptr<PostgresConnection> PostgresStorage::Acquire() {
+  std::unique_lock lock(m_poolMutex);
+  const bool available = m_released.wait_for(lock, kAcquireTimeout, [this] {
+    return !m_idle.empty() || m_open < m_limits.m_Size;
+  });
+  if (!available) {
+    throw StorageError("PostgreSQL: all " + std::to_string(m_limits.m_Size) + " connections of the pool stayed busy for " +
+                           std::to_string(kAcquireTimeout.count()) + " s",
+                       false);
+  }
+  if (!m_idle.empty()) {
+    // The most recently used: the others stay unused long enough to be closed when the load drops.
+    std::unique_ptr<PostgresConnection> connection = std::move(m_idle.back().m_Connection);
+    m_idle.pop_back();
+    return connection;
+  }
+  ++m_open;
+  lock.unlock();
+  try {
+    return std::make_unique<PostgresConnection>(m_url);
+  } catch (...) {
+    lock.lock();
+    --m_open;
+    lock.unlock();
+    m_released.notify_one();
+    throw;
+  }
 }
 
 void PostgresStorage::Release(std::unique_ptr<PostgresConnection> connection) {
-  if (!connection->Healthy()) {
-    return;  // a broken connection is dropped; the next transaction opens a fresh one
+  bool firstIdle = false;
+  {
+    const std::lock_guard lock(m_poolMutex);
+    if (connection->Healthy()) {
+      firstIdle = m_idle.empty();
+      m_idle.push_back(IdleConnection{std::move(connection), std::chrono::steady_clock::now()});
+    } else {
+      --m_open;  // a broken connection is dropped; its slot opens a fresh one when needed
+    }
   }
-  const std::lock_guard lock(m_poolMutex);
-  m_idle.push_back(std::move(connection));
+  m_released.notify_one();
+  if (firstIdle) {
+    m_wakeCloser.notify_one();  // the closer slept without a deadline of this connection's
+  }
+  connection.reset();
+}
+
+void PostgresStorage::CloseIdle() {
+  std::unique_lock lock(m_poolMutex);
+  while (!m_stopping) {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<PostgresConnection>> expired;
+    while (!m_idle.empty() && now - m_idle.front().m_Since >= m_limits.m_IdleClose) {
+      expired.push_back(std::move(m_idle.front().m_Connection));
+      m_idle.erase(m_idle.begin());
+      --m_open;
+    }
+    if (!expired.empty()) {
+      lock.unlock();
+      expired.clear();  // disconnects without holding the pool
+      m_released.notify_all();
+      lock.lock();
+      continue;
+    }
+    if (m_idle.empty()) {
+      m_wakeCloser.wait(lock);
+    } else {
+      m_wakeCloser.wait_until(lock, m_idle.front().m_Since + m_limits.m_IdleClose);
+    }
+  }
 }
 
 void PostgresStorage::RunTransaction(TxMode mode, const std::function<void(Transaction&)>& work) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <mutex>
 #include <unordered_map>
 
 #include "server/storage/Migrations.h"
@@ -14,6 +15,13 @@ namespace cv {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+
+// Memory statistics take one process-wide mutex on every SQLite allocation, which serialises the
+// reader connections; they must be switched off before the library initialises.
+void ConfigureSqliteOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 bool IsRetryable(int code) {
   const int primary = code & 0xFF;
@@ -31,6 +39,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 class SqliteConnection final : public Transaction {
  public:
   explicit SqliteConnection(const std::filesystem::path& file) : m_file(file.string()) {
+    ConfigureSqliteOnce();
     sqlite3* db = nullptr;
     const int code = sqlite3_open_v2(m_file.c_str(), &db,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -57,14 +66,21 @@ class SqliteConnection final : public Transaction {
         Fail(code, "query failed");
       }
       const int columns = sqlite3_column_count(statement);
-      std::vector<std::optional<std::string>> cells;
+      std::vector<SqlCell> cells;
       cells.reserve(static_cast<std::size_t>(columns));
       for (int c = 0; c < columns; ++c) {
-        if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
-          cells.emplace_back();
-        } else {
-          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-          cells.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
+        switch (sqlite3_column_type(statement, c)) {
+          case SQLITE_NULL:
+            cells.emplace_back();
+            break;
+          case SQLITE_INTEGER:
+            // Read as it is stored: a text conversion would allocate under SQLite's global memory lock.
+            cells.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, c)));
+            break;
+          default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+            cells.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
+          }
         }
       }
       rows.emplace_back(std::move(cells));
@@ -102,6 +118,7 @@ class SqliteConnection final : public Transaction {
   };
 
   sqlite3_stmt* Prepare(std::string_view sql, const SqlParams& params) {
+    RefuseNulInText(params);
     auto it = m_statements.find(std::string(sql));
     if (it == m_statements.end()) {
       sqlite3_stmt* raw = nullptr;

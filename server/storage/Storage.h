@@ -2,6 +2,8 @@
 // one transaction, run again from the start when the database reports a conflict.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,8 +42,18 @@ class Storage {
   }
 };
 
+// How many database connections a PostgreSQL storage may hold, and for how long an unused one stays
+// open: a few per process, so that several server processes and the operators' tools all get in.
+struct PoolLimits {
+  static constexpr std::size_t kDefaultSize = 16;
+  static constexpr std::chrono::seconds kDefaultIdleClose{30};
+
+  std::size_t m_Size = kDefaultSize;
+  std::chrono::milliseconds m_IdleClose = kDefaultIdleClose;
+};
+
 // Opens the database named by `target`: a postgresql:// (or postgres://) URL, or else a SQLite file
 // path. Brings its schema up to date. Throws StorageError with a message naming the target on failure.
-std::unique_ptr<Storage> OpenStorage(const std::string& target);
+std::unique_ptr<Storage> OpenStorage(const std::string& target, const PoolLimits& pool = {});
 
 }  // namespace cv

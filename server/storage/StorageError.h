@@ -16,4 +16,10 @@ class StorageError : public std::runtime_error {
   bool m_retryable;
 };
 
+// A value refused before it reaches the database because the database cannot hold it as given.
+class RefusedValueError : public StorageError {
+ public:
+  explicit RefusedValueError(const std::string& message) : StorageError(message, false) {}
+};
+
 }  // namespace cv

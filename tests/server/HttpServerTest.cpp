@@ -111,7 +111,6 @@ TEST(HttpServer, AHeaderFloodIsCutOffWithoutGrowingMemory) {
   }
   const std::size_t before = ResidentBytes();
   int refused = 0;
-  std::size_t sentInAll = 0;
   for (int s = 0; s < kSockets; ++s) {
     RawHttpConnection connection(server.Port());
     ASSERT_TRUE(connection.Connected());
@@ -121,11 +120,11 @@ TEST(HttpServer, AHeaderFloodIsCutOffWithoutGrowingMemory) {
       open = connection.Send(chunk);
       sent += chunk.size();
     }
-    sentInAll += sent;
-    refused += open ? 0 : 1;
+    // The kernel may take the whole flood into its buffers before the close arrives: then the close
+    // (or the 431 before it) is what the connection reads next.
+    refused += !open || connection.ClosedByServer() ? 1 : 0;
   }
   EXPECT_EQ(refused, kSockets) << "every flood ends with the server closing the connection";
-  EXPECT_LT(sentInAll, kSockets * kFloodBytes);
   // A few buffers per connection at most; an unbounded header would have grown by many times the flood.
   EXPECT_LT(ResidentBytes(), before + 32 * 1024 * 1024);
 }

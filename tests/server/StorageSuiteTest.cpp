@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "ServerHarness.h"
+#include "server/commands/Dispatcher.h"
 #include "server/game/Wallet.h"
 #include "server/storage/Migrations.h"
 #include "server/storage/StorageError.h"
@@ -100,6 +101,56 @@ TEST_P(StorageSuite, OnlyTheLatestLoginKeyIsAccepted) {
   const test::LoginResult second = m_server->Login("device-one");
   EXPECT_EQ(m_server->GetCharInfo(first).m_Command, "keyerror");
   EXPECT_EQ(m_server->GetCharInfo(second).m_Command, "getcharinfo");
+}
+
+TEST_P(StorageSuite, CellsKeepTheDatabasesTypes) {
+  const SqlRow row = m_server->Db().Transact(TxMode::Read, [](Transaction& tx) {
+    return tx.Query("SELECT CAST(9007199254740993 AS BIGINT), CAST('12x' AS TEXT), NULL", {}).at(0);
+  });
+  EXPECT_EQ(row.Integer(0), 9007199254740993);  // beyond a double's integers: read exactly
+  EXPECT_EQ(row.Text(0), "9007199254740993");
+  EXPECT_EQ(row.Text(1), "12x");
+  EXPECT_THROW(row.Integer(1), StorageError);
+  EXPECT_TRUE(row.IsNull(2));
+  EXPECT_EQ(row.Text(2), "");
+  EXPECT_EQ(row.Integer(2), 0);
+}
+
+// PostgreSQL cuts text at NUL: these two device keys would be one account there and two on SQLite.
+TEST_P(StorageSuite, TextWithANulCharacterIsRefusedAndStoresNothing) {
+  m_server->Login("device-one");
+  const std::string before = m_server->Fingerprint();
+  for (const std::string& device : {std::string("nul\0one", 7), std::string("nul\0two", 7)}) {
+    const test::LoginResult login = m_server->Login(device, "nul");
+    EXPECT_EQ(login.m_Answer.m_Command, "error");
+    EXPECT_NE(login.m_Answer.m_Payload.find("NUL character"), std::string::npos) << login.m_Answer.m_Payload;
+  }
+  EXPECT_EQ(m_server->Fingerprint(), before);
+  EXPECT_THROW(m_server->Db().Transact(TxMode::Read,
+                                       [](Transaction& tx) { tx.Query("SELECT $1", {std::string("a\0b", 3)}); }),
+               RefusedValueError);
+  EXPECT_EQ(m_server->Login("device-one").m_Answer.m_Command, "login");  // the storage still works
+}
+
+// The reply's builder runs once the transaction has committed: another connection already sees its write.
+TEST_P(StorageSuite, AnAnswerBuilderRunsAfterTheCommit) {
+  const std::int64_t id = std::stoll(m_server->Login("device-one").m_Account);
+  Storage& db = m_server->Db();
+  const ServerClock clock;
+  Dispatcher dispatcher(db, test::ShippedTables(), clock);
+  dispatcher.Register("probe", CommandEntry{TxMode::Write, false, [&](CommandContext& context) -> CommandReply {
+                                              context.m_Tx.Exec("UPDATE players SET jewels = 777 WHERE id = $1", {id});
+                                              return AnswerBuilder([&] {
+                                                const std::int64_t seen = db.Transact(TxMode::Read, [&](Transaction& tx) {
+                                                  return tx.Query("SELECT jewels FROM players WHERE id = $1", {id})
+                                                      .at(0)
+                                                      .Integer(0);
+                                                });
+                                                return Answer("probe", std::to_string(seen));
+                                              });
+                                            }});
+  const Answer answer = dispatcher.Dispatch(Request(FlatJsonMembers{{"select", "probe"}}), "req-probe", "127.0.0.1");
+  EXPECT_EQ(answer.Line(), Answer("probe", "777").Line());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StorageSuite, testing::Values(Backend::Sqlite, Backend::Postgres),
