@@ -70,8 +70,7 @@ EndpointReply Endpoint::Handle(std::string_view body, std::string_view address) 
   } catch (const std::exception& error) {
     Log::Limited(LogLevel::Error, "failed request",
                  "request " + requestId + " (" + request.Command() + ") failed: " + error.what());
-    return Sealed(
-        Answer::Global(protocol::global::kError, "the server could not complete the request, try again"));
+    return Sealed(Answer::Global(protocol::global::kError, "the server could not complete the request, try again"));
   }
 }
 

@@ -8,9 +8,7 @@ namespace cv {
 Throttle::Throttle(ThrottleLimit limit, Clock clock) : m_limit(limit), m_clock(std::move(clock)) {
   m_limit.m_Capacity = std::max<std::size_t>(m_limit.m_Capacity, 1);
   if (!m_clock) {
-    m_clock = [] {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    };
+    m_clock = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
   }
 }
 

@@ -14,8 +14,8 @@
 namespace cv {
 
 struct ThrottleLimit {
-  double m_Rate = 0;   // requests per second
-  double m_Burst = 0;  // bucket size
+  double m_Rate = 0;                // requests per second
+  double m_Burst = 0;               // bucket size
   std::size_t m_Capacity = 100000;  // keys held at most
 };
 

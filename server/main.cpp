@@ -1,9 +1,9 @@
 // corvinelle-server: serves the game endpoint, or runs an operator's admin command on the database.
-#include <CLI/CLI.hpp>
+#include <pthread.h>
 
+#include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
-#include <pthread.h>
 
 #include "data/GameTableManager.h"
 #include "platform/base/EscapedText.h"

@@ -23,9 +23,9 @@ Image PanelImage(int width, int height, int seed) {
     for (int x = 0; x < width; ++x) {
       const int edge = std::min(std::min(x, width - 1 - x), std::min(y, height - 1 - y));
       const auto alpha = static_cast<std::uint8_t>(std::min(255, 60 + edge * 40));
-      image.Set(x, y,
-                {static_cast<std::uint8_t>(seed * 37), static_cast<std::uint8_t>(x),
-                 static_cast<std::uint8_t>(y), alpha});
+      image.Set(
+          x, y,
+          {static_cast<std::uint8_t>(seed * 37), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), alpha});
     }
   }
   return image;
@@ -68,15 +68,14 @@ void UiFrame(benchmark::State& state) {
       if (const Texture* label = texts.Get(labels[static_cast<std::size_t>(i)], style)) {
         const auto x = static_cast<float>((i * 71) % 600);
         const auto y = static_cast<float>((i * 113) % 1240);
-        renderer->DrawTexture(
-            *label, {}, {x, y, static_cast<float>(label->Width()), static_cast<float>(label->Height())});
+        renderer->DrawTexture(*label, {},
+                              {x, y, static_cast<float>(label->Width()), static_cast<float>(label->Height())});
       }
     }
     renderer->EndFrame();
     texts.EndFrame();
   }
-  state.counters["draw_calls"] =
-      static_cast<double>(renderer->DrawCalls()) / static_cast<double>(state.iterations());
+  state.counters["draw_calls"] = static_cast<double>(renderer->DrawCalls()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(UiFrame)->Unit(benchmark::kMillisecond);
 

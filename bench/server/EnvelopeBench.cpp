@@ -20,12 +20,20 @@ constexpr Aes256Cbc::Iv kIv = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15
 EnvelopeCipher Cipher() { return EnvelopeCipher::Create(kKey, kIv).value(); }
 
 FlatJsonMembers LoginRequest(const std::string& device) {
-  return {{"select", "login"},       {"GoogleID", device},
-          {"GoogleUserNickName", "NoName" + device.substr(0, 4)}, {"UserNickName", "\xed\x95\x9c\xea\xb8\x80"},
-          {"companyName", "Corvinelle Games"}, {"installMode", "Store"}, {"productName", "Corvinelle"},
-          {"platform", "Android"},   {"version", "8.0"}, {"systemLanguage", "Korean"},
-          {"identifier", "com.corvinelle.game"}, {"buildGUID", "0f7c2d3e-bench"},
-          {"UserIDLoginKey", std::nullopt}, {"LoginKey", "-1"}};
+  return {{"select", "login"},
+          {"GoogleID", device},
+          {"GoogleUserNickName", "NoName" + device.substr(0, 4)},
+          {"UserNickName", "\xed\x95\x9c\xea\xb8\x80"},
+          {"companyName", "Corvinelle Games"},
+          {"installMode", "Store"},
+          {"productName", "Corvinelle"},
+          {"platform", "Android"},
+          {"version", "8.0"},
+          {"systemLanguage", "Korean"},
+          {"identifier", "com.corvinelle.game"},
+          {"buildGUID", "0f7c2d3e-bench"},
+          {"UserIDLoginKey", std::nullopt},
+          {"LoginKey", "-1"}};
 }
 
 void BM_ClientEncodeRequest(benchmark::State& state) {
@@ -89,10 +97,12 @@ void BM_LoginThroughTheEndpoint(benchmark::State& state) {
     }
     SqliteStorage storage(folder / "bench.sqlite3");
     ThrottleLimits unlimited{{1e9, 1e9}, {1e9, 1e9}};
-    Endpoint endpoint(storage, tables, RequestCodec(Cipher()), ServerClock(), unlimited, LoginKeyLimits{}, AccountLimits{0});
+    Endpoint endpoint(storage, tables, RequestCodec(Cipher()), ServerClock(), unlimited, LoginKeyLimits{},
+                      AccountLimits{0});
     std::vector<std::string> bodies;
     for (int i = 0; i < 256; ++i) {
-      bodies.push_back(FormEncode({{"data", Cipher().Seal(WriteFlatJson(LoginRequest("bench-device-" + std::to_string(i))))}}));
+      bodies.push_back(
+          FormEncode({{"data", Cipher().Seal(WriteFlatJson(LoginRequest("bench-device-" + std::to_string(i))))}}));
     }
     std::size_t next = 0;
     for (auto _ : state) {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kWidgets = 300;
 
-int ActiveWidgets(const cv::Node& root) { return static_cast<int>(root.GetComponentsInChildren<cv::UIWidget>().size()); }
+int ActiveWidgets(const cv::Node& root) {
+  return static_cast<int>(root.GetComponentsInChildren<cv::UIWidget>().size());
+}
 
 void BM_GalleryFrame(benchmark::State& state) {
   cv::GalleryWindow::Register();
@@ -28,7 +30,7 @@ void BM_GalleryFrame(benchmark::State& state) {
   window->FillRows(0);
   const int base = ActiveWidgets(app.RootNode());
   window->FillRows((kWidgets - base + 1) / 2);  // a row is a sprite and a label
-  app.StepFrames(30);                          // textures made, particles flying
+  app.StepFrames(30);                           // textures made, particles flying
   for (auto _ : state) {
     app.StepFrames(1);
   }

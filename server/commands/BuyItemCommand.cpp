@@ -65,13 +65,11 @@ Answer HandleBuyItem(CommandContext& context) {
   const std::optional<std::int64_t> balance =
       Wallet::Move(context.m_Tx, playerId, delta, reason, context.m_RequestId, context.m_Now);
   if (!balance) {
-    throw StorageError("the jewels of player " + std::to_string(playerId) + " changed under their lock",
-                       false);
+    throw StorageError("the jewels of player " + std::to_string(playerId) + " changed under their lock", false);
   }
   Answer answer(BuyItem::kName, "1");
-  answer.AddRecord(protocol::RecordWriter<BuyItem::Record>()
-                       .Set("ItemIndex", std::int64_t{item->index})
-                       .Set("HaveJewel", *balance));
+  answer.AddRecord(
+      protocol::RecordWriter<BuyItem::Record>().Set("ItemIndex", std::int64_t{item->index}).Set("HaveJewel", *balance));
   return answer;
 }
 

@@ -24,8 +24,8 @@ SessionCheck Refused(Answer answer) {
 }
 
 // Stops a request whose login keys or account do not allow it; a good session sets `playerId`.
-SessionCheck CheckSession(Transaction& tx, const LoginKeyGuard& guard, const Request& request,
-                          std::string_view address, std::int64_t now, std::int64_t& playerId) {
+SessionCheck CheckSession(Transaction& tx, const LoginKeyGuard& guard, const Request& request, std::string_view address,
+                          std::int64_t now, std::int64_t& playerId) {
   const std::optional<std::int64_t> account = SessionAccount(request);
   const std::optional<std::int64_t> loginKey = request.Integer(protocol::kLoginKey);
   if (!account || !loginKey || *loginKey <= 0) {
@@ -66,7 +66,9 @@ SessionCheck CheckSession(Transaction& tx, const LoginKeyGuard& guard, const Req
 
 }  // namespace
 
-std::optional<std::int64_t> SessionAccount(const Request& request) { return request.Integer(protocol::kUserIdLoginKey); }
+std::optional<std::int64_t> SessionAccount(const Request& request) {
+  return request.Integer(protocol::kUserIdLoginKey);
+}
 
 Dispatcher::Dispatcher(Storage& storage, const GameTableManager& tables, const ServerClock& clock, PlayerGate gate,
                        LoginKeyLimits keyLimits)
@@ -111,8 +113,8 @@ Answer Dispatcher::Dispatch(const Request& request, const std::string& requestId
       return m_keyGuard.RecordWrongKey(tx, session.m_Account, session.m_CurrentKey, address, m_clock.Now());
     });
     for (const LoginKeyLock& lock : locks) {
-      Log::Warn("wrong login keys: " + lock.m_Subject + " locked for " + std::to_string(lock.m_Seconds) +
-                " s after " + std::to_string(lock.m_WrongKeys) + " wrong keys");
+      Log::Warn("wrong login keys: " + lock.m_Subject + " locked for " + std::to_string(lock.m_Seconds) + " s after " +
+                std::to_string(lock.m_WrongKeys) + " wrong keys");
     }
   }
   if (const auto* build = std::get_if<AnswerBuilder>(&reply)) {

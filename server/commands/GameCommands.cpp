@@ -10,8 +10,9 @@
 namespace cv {
 
 void RegisterGameCommands(Dispatcher& dispatcher, const AccountLimits& limits) {
-  dispatcher.Register(protocol::Login::kName,
-                      CommandEntry{TxMode::Write, false, [limits](CommandContext& c) { return HandleLogin(c, limits); }});
+  dispatcher.Register(protocol::Login::kName, CommandEntry{TxMode::Write, false, [limits](CommandContext& c) {
+                                                             return HandleLogin(c, limits);
+                                                           }});
   dispatcher.Register(protocol::GetCharInfo::kName, CommandEntry{TxMode::Read, true, &HandleGetCharInfo});
   dispatcher.Register(protocol::LobbyAdsReward::kName, CommandEntry{TxMode::Write, true, &HandleLobbyAdsReward});
   dispatcher.Register(protocol::BuyItem::kName, CommandEntry{TxMode::Write, true, &HandleBuyItem});

@@ -40,8 +40,7 @@ Answer HandleLobbyAdsReward(CommandContext& context) {
       Wallet::Move(context.m_Tx, context.m_PlayerId, protocol::kLobbyAdsRewardJewels, LobbyAdsReward::kName,
                    context.m_RequestId, context.m_Now);
   if (!balance) {
-    throw StorageError("player " + std::to_string(context.m_PlayerId) + " vanished during lobbyadsreward",
-                       false);
+    throw StorageError("player " + std::to_string(context.m_PlayerId) + " vanished during lobbyadsreward", false);
   }
   Answer answer(LobbyAdsReward::kName, "1");
   answer.AddRecord(protocol::RecordWriter<LobbyAdsReward::Record>()

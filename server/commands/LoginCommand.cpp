@@ -55,8 +55,8 @@ std::optional<PlayerSessionRow> FindOrCreate(CommandContext& context, const std:
       return std::nullopt;
     }
     mayCreate = true;
-    const NewPlayer fresh{deviceKey,    rules::CleanNickname(nickname),         NewFriendCode(),
-                          NewSecurityCode(), context.m_Now, context.m_Clock.Day(context.m_Now)};
+    const NewPlayer fresh{deviceKey,     rules::CleanNickname(nickname),    NewFriendCode(), NewSecurityCode(),
+                          context.m_Now, context.m_Clock.Day(context.m_Now)};
     if (const std::optional<std::int64_t> id = PlayerRepository::Insert(context.m_Tx, fresh)) {
       AddressRepository::RecordCreation(context.m_Tx, *id, address, context.m_Now);
       Wallet::Move(context.m_Tx, *id, rules::kStartJewels, "start", context.m_RequestId, context.m_Now);
@@ -79,48 +79,47 @@ struct LoginRead {
 Answer BuildLoginAnswer(const LoginRead& read, const GameTableManager& tables) {
   const PlayerRecord& p = read.m_Player;
   Answer answer(Login::kName, "1");
-  answer.AddRecord(
-      protocol::RecordWriter<Login::Record>()
-          .Set("NickName", p.m_Nickname)
-          .Set("UserID", p.m_Id)
-          .Set("RecomCode", p.m_FriendCode)
-          .Set("SecurityCode", p.m_SecurityCode)
-          .Set("LoginKey", p.m_LoginKey)
-          .Set("HaveJewel", p.m_Jewels)
-          .Set("BuyItemState", rules::BuyItemStateString(tables, read.m_ItemMarks))
-          .Set("ShopBuyState", rules::ShopBuyStateString(tables, read.m_ShopBuys))
-          .Set("AlbaCntState", rules::JobCountStateString(tables, read.m_JobCounts))
-          .Set("AlbaIndex", p.m_AlbaIndex)
-          .Set("AlbaEndTime", p.m_AlbaEndTime)
-          .Set("ServerTime", read.m_Now)
-          .Set("ContestRewardIndex", p.m_ContestRewardIndex)
-          .Set("TodayAlbaCnt", p.m_TodayAlbaCnt)
-          .Set("LeastVersion", rules::kMinClientVersion)
-          .Set("UploadLockEndTime", p.m_UploadLockEnd)
-          .Set("VoteLockEndTime", p.m_VoteLockEnd)
-          .Set("BattleEndTime", p.m_BattleEnd)
-          .Set("EvaluationEndTime", p.m_EvaluationEnd)
-          .Set("BirthYear", p.m_BirthYear)
-          .Set("BirthMonth", p.m_BirthMonth)
-          .Set("DayMissionCntState", p.m_MissionState.value_or(rules::StartMissionStateString(tables)))
-          .Set("RandomLeftCnt", p.m_RandomLeft)
-          .Set("SaveLeftCnt", p.m_SaveLeft)
-          .Set("ResetLeftCnt", p.m_ResetLeft)
-          .Set("RandomAdsShowCnt", p.m_RandomAdsCnt)
-          .Set("SaveAdsShowCnt", p.m_SaveAdsCnt)
-          .Set("ResetAdsShowCnt", p.m_ResetAdsCnt)
-          .Set("TodayVoteCnt", p.m_TodayVoteCnt)
-          .Set("TodayBattleCnt", p.m_TodayBattleCnt)
-          .Set("TodayContestUploadCnt", p.m_TodayUploadCnt)
-          .Set("TodayEvaluationCnt", p.m_TodayEvaluationCnt)
-          .Set("CosPercentState", p.m_CosplayState.value_or(rules::StartCosplayStateString(tables)))
-          .Set("CurDay", p.m_CounterDay)
-          .Set("DayRewardResetDay", p.m_DayRewardDay)
-          .Set("Google5Star", p.m_Google5Star)
-          .Set("NameChangeTicketCnt", p.m_NameTickets)
-          .Set("LobbyShowAdsCnt", p.m_LobbyAdsTotal)
-          .Set("TodayLobbyShowAdsCnt", p.m_TodayLobbyAds)
-          .Set("ProfileImgIndex", p.m_ProfileImg));
+  answer.AddRecord(protocol::RecordWriter<Login::Record>()
+                       .Set("NickName", p.m_Nickname)
+                       .Set("UserID", p.m_Id)
+                       .Set("RecomCode", p.m_FriendCode)
+                       .Set("SecurityCode", p.m_SecurityCode)
+                       .Set("LoginKey", p.m_LoginKey)
+                       .Set("HaveJewel", p.m_Jewels)
+                       .Set("BuyItemState", rules::BuyItemStateString(tables, read.m_ItemMarks))
+                       .Set("ShopBuyState", rules::ShopBuyStateString(tables, read.m_ShopBuys))
+                       .Set("AlbaCntState", rules::JobCountStateString(tables, read.m_JobCounts))
+                       .Set("AlbaIndex", p.m_AlbaIndex)
+                       .Set("AlbaEndTime", p.m_AlbaEndTime)
+                       .Set("ServerTime", read.m_Now)
+                       .Set("ContestRewardIndex", p.m_ContestRewardIndex)
+                       .Set("TodayAlbaCnt", p.m_TodayAlbaCnt)
+                       .Set("LeastVersion", rules::kMinClientVersion)
+                       .Set("UploadLockEndTime", p.m_UploadLockEnd)
+                       .Set("VoteLockEndTime", p.m_VoteLockEnd)
+                       .Set("BattleEndTime", p.m_BattleEnd)
+                       .Set("EvaluationEndTime", p.m_EvaluationEnd)
+                       .Set("BirthYear", p.m_BirthYear)
+                       .Set("BirthMonth", p.m_BirthMonth)
+                       .Set("DayMissionCntState", p.m_MissionState.value_or(rules::StartMissionStateString(tables)))
+                       .Set("RandomLeftCnt", p.m_RandomLeft)
+                       .Set("SaveLeftCnt", p.m_SaveLeft)
+                       .Set("ResetLeftCnt", p.m_ResetLeft)
+                       .Set("RandomAdsShowCnt", p.m_RandomAdsCnt)
+                       .Set("SaveAdsShowCnt", p.m_SaveAdsCnt)
+                       .Set("ResetAdsShowCnt", p.m_ResetAdsCnt)
+                       .Set("TodayVoteCnt", p.m_TodayVoteCnt)
+                       .Set("TodayBattleCnt", p.m_TodayBattleCnt)
+                       .Set("TodayContestUploadCnt", p.m_TodayUploadCnt)
+                       .Set("TodayEvaluationCnt", p.m_TodayEvaluationCnt)
+                       .Set("CosPercentState", p.m_CosplayState.value_or(rules::StartCosplayStateString(tables)))
+                       .Set("CurDay", p.m_CounterDay)
+                       .Set("DayRewardResetDay", p.m_DayRewardDay)
+                       .Set("Google5Star", p.m_Google5Star)
+                       .Set("NameChangeTicketCnt", p.m_NameTickets)
+                       .Set("LobbyShowAdsCnt", p.m_LobbyAdsTotal)
+                       .Set("TodayLobbyShowAdsCnt", p.m_TodayLobbyAds)
+                       .Set("ProfileImgIndex", p.m_ProfileImg));
   return answer;
 }
 
@@ -137,7 +136,8 @@ CommandReply HandleLogin(CommandContext& context, const AccountLimits& limits) {
   }
   const std::string nickname = request.Text(Login::Key("UserNickName")).value_or("NoName" + deviceKey->substr(0, 4));
 
-  if (const std::optional<std::string> reason = AddressRepository::BanReason(context.m_Tx, std::string(context.m_Address))) {
+  if (const std::optional<std::string> reason =
+          AddressRepository::BanReason(context.m_Tx, std::string(context.m_Address))) {
     return Answer::Global(protocol::global::kBanUser, *reason);
   }
   const std::optional<PlayerSessionRow> found = FindOrCreate(context, *deviceKey, nickname, limits);
@@ -151,8 +151,7 @@ CommandReply HandleLogin(CommandContext& context, const AccountLimits& limits) {
   LoginRead read{PlayerRepository::RecordLogin(context.m_Tx, found->m_Id, NewLoginKey(), context.m_Now, day),
                  PlayerRepository::ItemMarks(context.m_Tx, found->m_Id),
                  PlayerRepository::ShopBuys(context.m_Tx, found->m_Id),
-                 PlayerRepository::JobCounts(context.m_Tx, found->m_Id),
-                 context.m_Now};
+                 PlayerRepository::JobCounts(context.m_Tx, found->m_Id), context.m_Now};
   const GameTableManager& tables = context.m_Tables;
   return AnswerBuilder([read = std::move(read), &tables] { return BuildLoginAnswer(read, tables); });
 }

@@ -57,10 +57,8 @@ Answer HandleSaveCostume(CommandContext& context) {
   const std::string costume = JoinCostumeString(*slots);
   const std::int64_t id = PlayerRepository::AddCostume(tx, playerId, costume, context.m_Now);
   Answer answer(SaveCostume::kName, "1");
-  answer.AddRecord(protocol::RecordWriter<SaveCostume::Record>()
-                       .Set("UserID", playerId)
-                       .Set("Id", id)
-                       .Set("CostumeIndex", costume));
+  answer.AddRecord(
+      protocol::RecordWriter<SaveCostume::Record>().Set("UserID", playerId).Set("Id", id).Set("CostumeIndex", costume));
   return answer;
 }
 

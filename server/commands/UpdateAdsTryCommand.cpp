@@ -50,7 +50,8 @@ std::optional<TryCounters> ReadReport(const Request& request) {
 Answer HandleUpdateAdsTry(CommandContext& context) {
   const std::optional<TryCounters> reported = ReadReport(context.m_Request);
   if (!reported) {
-    return Answer::Global(protocol::global::kError, "updateadstry needs six counters, each a decimal from 0 to 2147483647");
+    return Answer::Global(protocol::global::kError,
+                          "updateadstry needs six counters, each a decimal from 0 to 2147483647");
   }
   Transaction& tx = context.m_Tx;
   const std::int64_t playerId = context.m_PlayerId;

@@ -18,11 +18,10 @@ bool AddressRepository::MayCreateAccount(Transaction& tx, const std::string& add
   // The conflicting update changes nothing but takes the row's lock in both databases.
   tx.Exec("INSERT INTO addresses (address) VALUES ($1) ON CONFLICT (address) DO UPDATE SET banned = addresses.banned",
           {address});
-  const std::int64_t recent =
-      tx.Query("SELECT COUNT(*) FROM account_creations WHERE address = $1 AND created_at > $2",
-               {address, now - AccountLimits::kWindowSeconds})
-          .at(0)
-          .Integer(0);
+  const std::int64_t recent = tx.Query("SELECT COUNT(*) FROM account_creations WHERE address = $1 AND created_at > $2",
+                                       {address, now - AccountLimits::kWindowSeconds})
+                                  .at(0)
+                                  .Integer(0);
   return recent < perHour;
 }
 

@@ -10,8 +10,7 @@ std::optional<std::vector<std::int64_t>> ParseCostumeString(std::string_view tex
   std::vector<std::int64_t> slots;
   for (std::size_t start = 0;;) {
     const std::size_t comma = text.find(',', start);
-    const std::string_view piece =
-        text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+    const std::string_view piece = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
     const std::optional<std::int64_t> value = ParseDecimal(piece);
     if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
         *value > std::numeric_limits<std::int32_t>::max() || slots.size() == kCostumeSlotCount) {

@@ -11,7 +11,7 @@ std::string AddressSubject(std::string_view address) { return "address " + std::
 }  // namespace
 
 LoginKeyLocked LoginKeyGuard::Locked(Transaction& tx, std::optional<std::int64_t> account, std::int64_t currentKey,
-                                    std::string_view address, std::int64_t now) const {
+                                     std::string_view address, std::int64_t now) const {
   // An account's row is stale once a login replaced the key it counted against.
   const std::string addressSubject = AddressSubject(address);
   const std::vector<SqlRow> rows = tx.Query(
@@ -47,16 +47,17 @@ std::vector<LoginKeyLock> LoginKeyGuard::RecordWrongKey(Transaction& tx, std::op
   return locks;
 }
 
-std::optional<LoginKeyLock> LoginKeyGuard::Count(Transaction& tx, const std::string& subject,
-                                                 std::int64_t loginKey, std::int64_t limit,
-                                                 std::int64_t now) const {
-  tx.Exec("INSERT INTO wrong_login_keys (subject, login_key, wrong_keys, locks, locked_until, last_at) "
-          "VALUES ($1, $2, 0, 0, 0, $3) ON CONFLICT (subject) DO NOTHING",
-          {subject, loginKey, now});
+std::optional<LoginKeyLock> LoginKeyGuard::Count(Transaction& tx, const std::string& subject, std::int64_t loginKey,
+                                                 std::int64_t limit, std::int64_t now) const {
+  tx.Exec(
+      "INSERT INTO wrong_login_keys (subject, login_key, wrong_keys, locks, locked_until, last_at) "
+      "VALUES ($1, $2, 0, 0, 0, $3) ON CONFLICT (subject) DO NOTHING",
+      {subject, loginKey, now});
   // Concurrent wrong keys on PostgreSQL count one after the other (SQLite writes one at a time anyway).
   const std::string_view select =
       tx.Dialect() == SqlDialect::Postgres
-          ? "SELECT login_key, wrong_keys, locks, locked_until, last_at FROM wrong_login_keys WHERE subject = $1 FOR UPDATE"
+          ? "SELECT login_key, wrong_keys, locks, locked_until, last_at FROM wrong_login_keys WHERE subject = $1 FOR "
+            "UPDATE"
           : "SELECT login_key, wrong_keys, locks, locked_until, last_at FROM wrong_login_keys WHERE subject = $1";
   const SqlRow row = tx.Query(select, {subject}).at(0);
   const bool fresh = row.Integer(0) != loginKey || row.Integer(4) < now - m_limits.m_ForgetAfterSeconds;
@@ -76,9 +77,10 @@ std::optional<LoginKeyLock> LoginKeyGuard::Count(Transaction& tx, const std::str
     wrongKeys = 0;
     ++locks;
   }
-  tx.Exec("UPDATE wrong_login_keys SET login_key = $2, wrong_keys = $3, locks = $4, locked_until = $5, "
-          "last_at = $6 WHERE subject = $1",
-          {subject, loginKey, wrongKeys, locks, lockedUntil, now});
+  tx.Exec(
+      "UPDATE wrong_login_keys SET login_key = $2, wrong_keys = $3, locks = $4, locked_until = $5, "
+      "last_at = $6 WHERE subject = $1",
+      {subject, loginKey, wrongKeys, locks, lockedUntil, now});
   return started;
 }
 

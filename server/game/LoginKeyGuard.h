@@ -38,11 +38,10 @@ class LoginKeyGuard {
   // Whether the address or the account (when it exists; `currentKey` is its login key) is locked now;
   // the address first. Asked before the key is compared, so a guess in a lock learns nothing.
   LoginKeyLocked Locked(Transaction& tx, std::optional<std::int64_t> account, std::int64_t currentKey,
-                std::string_view address, std::int64_t now) const;
+                        std::string_view address, std::int64_t now) const;
   // Counts one wrong key (in a write transaction of its own); the locks it starts.
   std::vector<LoginKeyLock> RecordWrongKey(Transaction& tx, std::optional<std::int64_t> account,
-                                           std::int64_t currentKey, std::string_view address,
-                                           std::int64_t now) const;
+                                           std::int64_t currentKey, std::string_view address, std::int64_t now) const;
 
  private:
   std::optional<LoginKeyLock> Count(Transaction& tx, const std::string& subject, std::int64_t loginKey,

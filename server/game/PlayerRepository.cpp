@@ -113,14 +113,14 @@ std::optional<std::int64_t> PlayerRepository::Insert(Transaction& tx, const NewP
       "INSERT INTO players (device_key, nickname, friend_code, security_code, created_at, counter_day, "
       "alba_index, random_left, save_left, reset_left, name_tickets, profile_img) "
       "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) ON CONFLICT DO NOTHING RETURNING id",
-      {player.m_DeviceKey, player.m_Nickname, player.m_FriendCode, player.m_SecurityCode, player.m_Now,
-       player.m_Day, rules::kNoJob, rules::kStartRandomTries, rules::kStartSaveTries, rules::kStartResetTries,
+      {player.m_DeviceKey, player.m_Nickname, player.m_FriendCode, player.m_SecurityCode, player.m_Now, player.m_Day,
+       rules::kNoJob, rules::kStartRandomTries, rules::kStartSaveTries, rules::kStartResetTries,
        rules::kStartNameChangeTickets, rules::kStartProfileImage});
   return rows.empty() ? std::nullopt : std::optional<std::int64_t>(rows.front().Integer(0));
 }
 
-PlayerRecord PlayerRepository::RecordLogin(Transaction& tx, std::int64_t id, std::int64_t loginKey,
-                                           std::int64_t now, std::int64_t day) {
+PlayerRecord PlayerRepository::RecordLogin(Transaction& tx, std::int64_t id, std::int64_t loginKey, std::int64_t now,
+                                           std::int64_t day) {
   // One statement, so the row is locked and rolled over at once in both databases. Only a later day
   // rolls over; an earlier one (a clock set back) keeps the stored day and its counts.
   static const std::string sql =

@@ -1,7 +1,7 @@
 #include "server/game/ServerRules.h"
 
-#include "protocol/GameRules.h"
 #include "platform/base/Utf8.h"
+#include "protocol/GameRules.h"
 
 namespace cv::rules {
 namespace {

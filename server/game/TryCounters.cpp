@@ -6,13 +6,11 @@
 
 namespace cv {
 
-TryReport ReconcileTryReport(const TryCounters& stored, const TryCounters& reported,
-                             const TryValues& viewsToday) {
+TryReport ReconcileTryReport(const TryCounters& stored, const TryCounters& reported, const TryValues& viewsToday) {
   TryReport report;
   for (std::size_t k = 0; k < kTryKinds; ++k) {
     const std::int64_t room = std::max<std::int64_t>(0, rules::kTryAdsDailyLimit - viewsToday[k]);
-    const std::int64_t ads =
-        std::clamp(reported.m_AdsSeen[k], stored.m_AdsSeen[k], stored.m_AdsSeen[k] + room);
+    const std::int64_t ads = std::clamp(reported.m_AdsSeen[k], stored.m_AdsSeen[k], stored.m_AdsSeen[k] + room);
     report.m_NewViews[k] = ads - stored.m_AdsSeen[k];
     const std::int64_t left =
         std::min(reported.m_Left[k], stored.m_Left[k] + protocol::kTriesPerAdvertisement * report.m_NewViews[k]);

@@ -32,8 +32,7 @@ struct TryReport {
 // A reported set of counters against the stored one. An advertisement count never goes down and rises
 // by at most the day's room (kTryAdsDailyLimit minus `viewsToday`); a try count may go down freely
 // (tries spent) but rises by at most protocol::kTriesPerAdvertisement per advertisement view accepted now.
-TryReport ReconcileTryReport(const TryCounters& stored, const TryCounters& reported,
-                             const TryValues& viewsToday);
+TryReport ReconcileTryReport(const TryCounters& stored, const TryCounters& reported, const TryValues& viewsToday);
 
 // Adds tries the server itself grants (job rewards, shop offers) to the stored counts, in the caller's
 // transaction: the later report of the raised counts then passes.

@@ -9,8 +9,9 @@ namespace cv {
 
 std::variant<Request, std::string> RequestCodec::DecodeBody(std::string_view body) const {
   const std::optional<FormFields> fields = FormDecode(body);
-  const auto data = fields ? std::find_if(fields->begin(), fields->end(), [](const auto& f) { return f.first == "data"; })
-                           : FormFields::const_iterator();
+  const auto data = fields
+                        ? std::find_if(fields->begin(), fields->end(), [](const auto& f) { return f.first == "data"; })
+                        : FormFields::const_iterator();
   if (!fields || data == fields->end()) {
     // Still the work of a whole envelope, so the answer's time does not say which part was wrong.
     Decode(body);

@@ -161,8 +161,7 @@ std::int64_t ApplyMigrations(Transaction& tx) {
     // Several server processes may start at once; one migrates, the others wait and find it done.
     tx.Query("SELECT pg_advisory_xact_lock(7270001)", {});
   }
-  tx.Exec("CREATE TABLE IF NOT EXISTS schema_migrations (version BIGINT PRIMARY KEY, applied_at BIGINT NOT NULL)",
-          {});
+  tx.Exec("CREATE TABLE IF NOT EXISTS schema_migrations (version BIGINT PRIMARY KEY, applied_at BIGINT NOT NULL)", {});
   const std::vector<SqlRow> rows = tx.Query("SELECT COALESCE(MAX(version), 0) FROM schema_migrations", {});
   std::int64_t version = rows.at(0).Integer(0);
   for (const Migration& migration : kMigrations) {

@@ -47,9 +47,9 @@ class PostgresConnection final : public Transaction {
  public:
   explicit PostgresConnection(const std::string& url) : m_conn(PQconnectdb(url.c_str())) {
     if (!m_conn || PQstatus(m_conn.get()) != CONNECTION_OK) {
-      throw StorageError(std::string("PostgreSQL: cannot connect: ") +
-                             (m_conn ? PQerrorMessage(m_conn.get()) : "out of memory"),
-                         false);
+      throw StorageError(
+          std::string("PostgreSQL: cannot connect: ") + (m_conn ? PQerrorMessage(m_conn.get()) : "out of memory"),
+          false);
     }
     Run("SET client_min_messages TO warning");
   }
@@ -111,8 +111,8 @@ class PostgresConnection final : public Transaction {
       }
     }
     const std::string statement(sql);
-    Result result(PQexecParams(m_conn.get(), statement.c_str(), static_cast<int>(params.size()), nullptr,
-                               values.data(), nullptr, nullptr, 0));
+    Result result(PQexecParams(m_conn.get(), statement.c_str(), static_cast<int>(params.size()), nullptr, values.data(),
+                               nullptr, nullptr, 0));
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
       const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
@@ -125,8 +125,7 @@ class PostgresConnection final : public Transaction {
   std::unique_ptr<PGconn, ConnDeleter> m_conn;
 };
 
-PostgresStorage::PostgresStorage(std::string url, PoolLimits limits)
-    : m_url(std::move(url)), m_limits(limits) {
+PostgresStorage::PostgresStorage(std::string url, PoolLimits limits) : m_url(std::move(url)), m_limits(limits) {
   if (m_limits.m_Size == 0) {
     throw StorageError("PostgreSQL: the connection pool needs a size of at least 1", false);
   }
@@ -145,12 +144,11 @@ PostgresStorage::~PostgresStorage() {
 
 std::unique_ptr<PostgresConnection> PostgresStorage::Acquire() {
   std::unique_lock lock(m_poolMutex);
-  const bool available = m_released.wait_for(lock, kAcquireTimeout, [this] {
-    return !m_idle.empty() || m_open < m_limits.m_Size;
-  });
+  const bool available =
+      m_released.wait_for(lock, kAcquireTimeout, [this] { return !m_idle.empty() || m_open < m_limits.m_Size; });
   if (!available) {
-    throw StorageError("PostgreSQL: all " + std::to_string(m_limits.m_Size) + " connections of the pool stayed busy for " +
-                           std::to_string(kAcquireTimeout.count()) + " s",
+    throw StorageError("PostgreSQL: all " + std::to_string(m_limits.m_Size) +
+                           " connections of the pool stayed busy for " + std::to_string(kAcquireTimeout.count()) + " s",
                        false);
   }
   if (!m_idle.empty()) {

@@ -13,8 +13,7 @@ namespace cv {
 
 // `Connection` is a Transaction with Run(sql) and RollbackQuietly().
 template <class Connection>
-void RunRetryingTransaction(Connection& connection, const char* begin,
-                            const std::function<void(Transaction&)>& work) {
+void RunRetryingTransaction(Connection& connection, const char* begin, const std::function<void(Transaction&)>& work) {
   for (int attempt = 1;; ++attempt) {
     try {
       connection.Run(begin);

@@ -41,8 +41,8 @@ class SqliteConnection final : public Transaction {
   explicit SqliteConnection(const std::filesystem::path& file) : m_file(file.string()) {
     ConfigureSqliteOnce();
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(m_file.c_str(), &db,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code =
+        sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     m_db.reset(db);
     if (code != SQLITE_OK) {
       Fail(code, "cannot open");

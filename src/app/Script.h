@@ -22,8 +22,21 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-  enum class Op { Wait, WaitState, Click, Type, Hold, Pause, Resume, ExpectLabel, ExpectVisible, Screenshot, Quit,
-                  If, End };
+  enum class Op {
+    Wait,
+    WaitState,
+    Click,
+    Type,
+    Hold,
+    Pause,
+    Resume,
+    ExpectLabel,
+    ExpectVisible,
+    Screenshot,
+    Quit,
+    If,
+    End
+  };
 
   static constexpr double kDefaultStateTimeout = 30.0;
   static constexpr double kMaxSeconds = 3600.0;

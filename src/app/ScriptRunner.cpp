@@ -9,8 +9,8 @@
 
 #include "app/RoomStateNames.h"
 #include "platform/engine/FrameDriver.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/TestApp.h"
 #include "platform/ui/UILabel.h"
 

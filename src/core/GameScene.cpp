@@ -15,8 +15,8 @@
 #include "core/MessageBoxManager.h"
 #include "core/MessageTextManager.h"
 #include "core/PauseWindow.h"
-#include "core/SceneBuilder.h"
 #include "core/SFXManager.h"
+#include "core/SceneBuilder.h"
 #include "core/Stage.h"
 #include "core/TutorialWindow.h"
 #include "core/UserData.h"
@@ -74,8 +74,8 @@ std::string CheckFeatures(std::span<const std::unique_ptr<GameFeature>> features
 bool AddManagers(SceneBuilder& builder) {
   Node& root = builder.MainNode();
   GameServices& services = builder.Services();
-  auto& tables = root.CreateChild("GameTableManager")
-                     .AddComponent<GameTableHolder>(ContentFolderTextSource(services.contentRoot));
+  auto& tables =
+      root.CreateChild("GameTableManager").AddComponent<GameTableHolder>(ContentFolderTextSource(services.contentRoot));
   if (const std::optional<TableError> error = tables.Tables().LoadGameTable()) {
     builder.Fail(error->m_Message);
     return false;

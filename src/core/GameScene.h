@@ -33,6 +33,7 @@ using GameFeatures = std::vector<std::unique_ptr<GameFeature>>;
 // error) when a table does not load, a layout or a window component is missing, a feature lacks one
 // it requires or appears twice, or something a feature of the scene expects is left unwired. The
 // features must outlive the scene.
-GameSceneResult BuildGameScene(UIHost& host, GameServices& services, std::span<const std::unique_ptr<GameFeature>> features);
+GameSceneResult BuildGameScene(UIHost& host, GameServices& services,
+                               std::span<const std::unique_ptr<GameFeature>> features);
 
 }  // namespace cv

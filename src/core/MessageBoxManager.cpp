@@ -28,8 +28,7 @@ constexpr NamedText kTexts[] = {
 std::size_t Slot(GameMessageType kind) { return static_cast<std::size_t>(kind); }
 
 bool OkOnly(GameMessageType kind) {
-  return kind == GameMessageType::NorMessage || kind == GameMessageType::ExitApp ||
-         kind == GameMessageType::UpdateApp;
+  return kind == GameMessageType::NorMessage || kind == GameMessageType::ExitApp || kind == GameMessageType::UpdateApp;
 }
 
 void SetShown(const UIButton* button, bool shown) {

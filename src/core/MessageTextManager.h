@@ -23,7 +23,7 @@ class MessageTextManager : public Component {
   void AddMessage(std::string_view text);
 
   std::vector<RewardText*> m_MessageTextList;
-  Node* m_ShowRoot = nullptr;        // set by the scene
+  Node* m_ShowRoot = nullptr;          // set by the scene
   Node* m_RewardTextPrefab = nullptr;  // the element template, set by the scene
 
   void Bind(LayoutBinder& b);

@@ -30,8 +30,8 @@ void OptionState::LoadOptionStateFile() {
   }
   const std::vector<std::string_view> pieces = SplitCommaList(*line);
   for (std::size_t i = 0; i < kOptionTypeCount; ++i) {
-    const std::string where = std::string(kFileName) + " file, piece " + std::to_string(i) + " (" +
-                              std::string(kSwitchNames[i]) + ")";
+    const std::string where =
+        std::string(kFileName) + " file, piece " + std::to_string(i) + " (" + std::string(kSwitchNames[i]) + ")";
     if (i >= pieces.size()) {
       Log::Warn(where + ": missing; this and the later switches keep their defaults");
       return;

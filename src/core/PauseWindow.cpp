@@ -10,10 +10,8 @@ namespace cv {
 namespace {
 
 constexpr NamedText kTexts[] = {
-    {"TitleLabel", {"옵션", "Options"}},
-    {"MusicLabel", {"배경음악", "Music"}},
-    {"SoundLabel", {"효과음", "Sound effects"}},
-    {"VibrationLabel", {"진동", "Vibration"}},
+    {"TitleLabel", {"옵션", "Options"}},         {"MusicLabel", {"배경음악", "Music"}},
+    {"SoundLabel", {"효과음", "Sound effects"}}, {"VibrationLabel", {"진동", "Vibration"}},
     {"NoticeLabel", {"알림", "Notifications"}},
 };
 

@@ -187,16 +187,12 @@ std::optional<TableError> GameTableManager::LoadGameTable() {
   const auto clear = [](auto&... tables) { (tables.clear(), ...); };
   clear(m_ITM, m_SHT, m_CAT, m_ALB, m_SDT, m_STO, m_SCA, m_COS, m_DAY, m_PRO);
   std::optional<TableError> error;
-  const bool loaded = Take(m_ITM, Load_ITM_CSVFile(kITMResource), error) &&
-                      Take(m_SHT, Load_SHT_CSVFile(kSHTResource), error) &&
-                      Take(m_CAT, Load_CAT_CSVFile(kCATResource), error) &&
-                      Take(m_ALB, Load_ALB_CSVFile(kALBResource), error) &&
-                      Take(m_SDT, Load_SDT_CSVFile(kSDTResource), error) &&
-                      Take(m_STO, Load_STO_CSVFile(kSTOResource), error) &&
-                      Take(m_SCA, Load_SCA_CSVFile(kSCAResource), error) &&
-                      Take(m_COS, Load_COS_CSVFile(kCOSResource), error) &&
-                      Take(m_DAY, Load_DAY_CSVFile(kDAYResource), error) &&
-                      Take(m_PRO, Load_PRO_CSVFile(kPROResource), error);
+  const bool loaded =
+      Take(m_ITM, Load_ITM_CSVFile(kITMResource), error) && Take(m_SHT, Load_SHT_CSVFile(kSHTResource), error) &&
+      Take(m_CAT, Load_CAT_CSVFile(kCATResource), error) && Take(m_ALB, Load_ALB_CSVFile(kALBResource), error) &&
+      Take(m_SDT, Load_SDT_CSVFile(kSDTResource), error) && Take(m_STO, Load_STO_CSVFile(kSTOResource), error) &&
+      Take(m_SCA, Load_SCA_CSVFile(kSCAResource), error) && Take(m_COS, Load_COS_CSVFile(kCOSResource), error) &&
+      Take(m_DAY, Load_DAY_CSVFile(kDAYResource), error) && Take(m_PRO, Load_PRO_CSVFile(kPROResource), error);
   m_LoadTable = loaded;
   return error;
 }

@@ -21,7 +21,7 @@ struct ItemTable {
   int m_iSTOIndex = 0;
   int m_MatchItemIndex = 0;
 
-  int m_isBuy = 0;                           // 0 not owned, 1 owned, 7 daily reward
+  int m_isBuy = 0;                          // 0 not owned, 1 owned, 7 daily reward
   ItemListSlot* m_pItemListSlot = nullptr;  // the list entry showing it; not owned
   int m_SortRand = 0;
 };

@@ -35,8 +35,8 @@ class TableRowReader {
 
  private:
   template <class T>
-  T Number(std::size_t column, std::string_view name, std::errc (*parse)(std::string_view, T&),
-           std::string_view kind, std::string_view range);
+  T Number(std::size_t column, std::string_view name, std::errc (*parse)(std::string_view, T&), std::string_view kind,
+           std::string_view range);
 
   std::string_view m_Resource;
   const TableLine& m_Line;

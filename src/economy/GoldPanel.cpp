@@ -18,11 +18,9 @@ void GoldPanel::OnInitGUI() {
   m_NickNameLabel = WidgetIDManager::FindInID<UILabel>(kNickNameLabelId);
   m_JewelLabel = WidgetIDManager::FindInID<UILabel>(kJewelLabelId);
   m_PointLabel = WidgetIDManager::FindInID<UILabel>(kPointLabelId);
-  if (m_MainPanel == nullptr || m_NickNameLabel == nullptr || m_JewelLabel == nullptr ||
-      m_PointLabel == nullptr) {
-    Log::Error(
-        Format("GoldPanel: widgets {0} to {1} are incomplete in the scene; the panel shows what it finds",
-               kMainPanelId, kPointLabelId));
+  if (m_MainPanel == nullptr || m_NickNameLabel == nullptr || m_JewelLabel == nullptr || m_PointLabel == nullptr) {
+    Log::Error(Format("GoldPanel: widgets {0} to {1} are incomplete in the scene; the panel shows what it finds",
+                      kMainPanelId, kPointLabelId));
   }
   UserData& user = *Main::m_UserData;
   if (UILabel* jewel = m_JewelLabel) {

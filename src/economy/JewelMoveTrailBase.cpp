@@ -69,8 +69,7 @@ void JewelMoveTrailBase::MoveEnd() {
   if (m_AddJewelLabel != nullptr) {
     m_AddJewelLabel->SetText(Format("+{0}", m_AddJewel));
     m_AddJewelLabel->GetNode().localPosition = {static_cast<float>(random.Range(-kLabelOffset, kLabelOffset)),
-                                                static_cast<float>(random.Range(-kLabelOffset, kLabelOffset)),
-                                                0.0f};
+                                                static_cast<float>(random.Range(-kLabelOffset, kLabelOffset)), 0.0f};
     m_AddJewelLabel->GetNode().SetActive(true);
   }
   SetShown(m_TrailObj, false);
@@ -89,14 +88,10 @@ void JewelMoveTrailBase::MoveEnd() {
     }
   }
   if (m_JewelPanel != nullptr) {
-    tweens.Scale(m_JewelPanel->GetNode(), {1.2f, 1.2f, 1.0f}, kPopSeconds)
-        .SetEase(Ease::InOutQuart)
-        .SetOwner(node);
+    tweens.Scale(m_JewelPanel->GetNode(), {1.2f, 1.2f, 1.0f}, kPopSeconds).SetEase(Ease::InOutQuart).SetOwner(node);
   }
   if (m_AddJewelPanel != nullptr) {
-    tweens.Scale(m_AddJewelPanel->GetNode(), {1.1f, 1.1f, 1.0f}, kPopSeconds)
-        .SetEase(Ease::InOutQuart)
-        .SetOwner(node);
+    tweens.Scale(m_AddJewelPanel->GetNode(), {1.1f, 1.1f, 1.0f}, kPopSeconds).SetEase(Ease::InOutQuart).SetOwner(node);
   }
   OnLanded();
   tweens

@@ -5,8 +5,6 @@
 
 namespace cv {
 
-void JewelMoveTrailBattle::OnLanded() {
-  Main::m_SFXManager->PlaySound(kLandingSound, false, 1.0f);
-}
+void JewelMoveTrailBattle::OnLanded() { Main::m_SFXManager->PlaySound(kLandingSound, false, 1.0f); }
 
 }  // namespace cv

@@ -20,9 +20,7 @@ std::size_t SlotOf(AdsType type) { return static_cast<std::size_t>(type); }
 
 bool IsKnown(AdsType type) { return static_cast<int>(type) >= 0 && SlotOf(type) < kAdsTypeCount; }
 
-void ShowNotReadyToast() {
-  Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(RewardAds::kNotReadyText));
-}
+void ShowNotReadyToast() { Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(RewardAds::kNotReadyText)); }
 
 // The try counters are ints.
 constexpr int kTriesGained = static_cast<int>(protocol::kTriesPerAdvertisement);
@@ -40,8 +38,7 @@ RewardAds::~RewardAds() = default;
 
 void RewardAds::SetPayout(AdsType type, Payout payout) {
   if (!IsKnown(type)) {
-    Log::Error(Format("RewardAds: no advertisement purpose {0}; its payout is not registered",
-                      static_cast<int>(type)));
+    Log::Error(Format("RewardAds: no advertisement purpose {0}; its payout is not registered", static_cast<int>(type)));
     return;
   }
   m_Payouts[SlotOf(type)] = std::move(payout);
@@ -86,14 +83,13 @@ void RewardAds::ExpectPayout(GameRegistry& registry, AdsType type, std::string f
 
 void RewardAds::RunPayout(AdsType type) const {
   if (!IsKnown(type)) {
-    Log::Error(
-        Format("RewardAds: reward earned for unknown purpose {0}; nothing is paid", static_cast<int>(type)));
+    Log::Error(Format("RewardAds: reward earned for unknown purpose {0}; nothing is paid", static_cast<int>(type)));
     return;
   }
   const Payout& payout = m_Payouts[SlotOf(type)];
   if (!payout) {
-    Log::Warn(Format("RewardAds: reward earned for purpose {0}, which has no payout registered",
-                     static_cast<int>(type)));
+    Log::Warn(
+        Format("RewardAds: reward earned for purpose {0}, which has no payout registered", static_cast<int>(type)));
     return;
   }
   payout();
@@ -110,13 +106,12 @@ void RewardAds::LoadRewardedAd() {
   configuration.tagForChildDirectedTreatment =
       language == 0 ? TagForChildDirectedTreatment::Unspecified : TagForChildDirectedTreatment::True;
   m_Service->SetRequestConfiguration(configuration);
-  m_Service->Load(
-      AdFormat::Rewarded, adUnitId, AdRequest{},
-      [this, life = GetNode().LifeToken()](std::unique_ptr<LoadedAd> ad, const std::string& error) {
-        if (!life.expired()) {
-          OnLoaded(std::move(ad), error);
-        }
-      });
+  m_Service->Load(AdFormat::Rewarded, adUnitId, AdRequest{},
+                  [this, life = GetNode().LifeToken()](std::unique_ptr<LoadedAd> ad, const std::string& error) {
+                    if (!life.expired()) {
+                      OnLoaded(std::move(ad), error);
+                    }
+                  });
 }
 
 void RewardAds::OnLoaded(std::unique_ptr<LoadedAd> ad, const std::string& error) {

@@ -76,13 +76,12 @@ void ScreenAd::LoadInterstitialAd() {
   if (m_Service == nullptr) {
     return;
   }
-  m_Service->Load(
-      AdFormat::Interstitial, adUnitId, AdRequest{{m_Keyword}},
-      [this, life = GetNode().LifeToken()](std::unique_ptr<LoadedAd> ad, const std::string& error) {
-        if (!life.expired()) {
-          OnLoaded(std::move(ad), error);
-        }
-      });
+  m_Service->Load(AdFormat::Interstitial, adUnitId, AdRequest{{m_Keyword}},
+                  [this, life = GetNode().LifeToken()](std::unique_ptr<LoadedAd> ad, const std::string& error) {
+                    if (!life.expired()) {
+                      OnLoaded(std::move(ad), error);
+                    }
+                  });
 }
 
 void ScreenAd::OnLoaded(std::unique_ptr<LoadedAd> ad, const std::string& error) {

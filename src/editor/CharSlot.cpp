@@ -31,8 +31,7 @@ void CharSlot::UpdateCharCostume(const DeckInfo& costume) {
   // Checked: a CharSlot also draws without a game scene (prefab tests and benchmarks set the entries).
   const GameTableManager* tables = Main::m_GameTableManager;
   if (tables == nullptr) {
-    Log::Error(
-        Format("CharSlot {0}: no game tables in the registry; the costume is not drawn", GetNode().Path()));
+    Log::Error(Format("CharSlot {0}: no game tables in the registry; the costume is not drawn", GetNode().Path()));
     return;
   }
   const std::size_t slots = std::min(costume.m_CostumeIndex.size(), kCostumeSlotCount);
@@ -76,14 +75,14 @@ void CharSlot::ClearSlot(std::size_t slot) {
 Node* CharSlot::CreateDrawing(const ItemTable& item) {
   LayoutLoader* loader = Main::m_LayoutLoader;  // checked for the same reason as the tables
   if (loader == nullptr) {
-    Log::Error(Format("CharSlot {0}: no layout loader in the registry; item {1} is not drawn",
-                      GetNode().Path(), item.index));
+    Log::Error(
+        Format("CharSlot {0}: no layout loader in the registry; item {1} is not drawn", GetNode().Path(), item.index));
     return nullptr;
   }
   LayoutResult made = loader->Load(item.ResourceFileName);
   if (!made.Ok()) {
-    Log::Warn(Format("CharSlot {0}: item {1} has no drawing \"{2}\"; its slot stays empty: {3}",
-                     GetNode().Path(), item.index, item.ResourceFileName, made.ErrorText()));
+    Log::Warn(Format("CharSlot {0}: item {1} has no drawing \"{2}\"; its slot stays empty: {3}", GetNode().Path(),
+                     item.index, item.ResourceFileName, made.ErrorText()));
     return nullptr;
   }
   Node& drawing = *made.node;
@@ -102,9 +101,8 @@ Node* CharSlot::CreateDrawing(const ItemTable& item) {
 void CharSlot::OffsetNewParticles() {
   std::erase_if(m_OffsetParticles, [](const OffsetRenderer& met) { return met.life.expired(); });
   for (ParticleSystem* particles : GetNode().GetComponentsInChildren<ParticleSystem>(true)) {
-    const bool met =
-        std::any_of(m_OffsetParticles.begin(), m_OffsetParticles.end(),
-                    [particles](const OffsetRenderer& known) { return known.renderer == particles; });
+    const bool met = std::any_of(m_OffsetParticles.begin(), m_OffsetParticles.end(),
+                                 [particles](const OffsetRenderer& known) { return known.renderer == particles; });
     if (!met) {
       particles->SetSortingOrder(particles->SortingOrder() + m_SortingOrderDepth + kPanelRaise);
       m_OffsetParticles.push_back({particles, particles->GetNode().LifeToken()});

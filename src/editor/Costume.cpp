@@ -32,8 +32,8 @@ int CategoryDefault(const GameTableManager& tables, std::size_t slot) {
 
 void ApplyCostume(DeckInfo& current, std::span<const int> given, const GameTableManager& tables) {
   // `given` may view current's own slots, which the resize below could move.
-  const std::vector<int> values(
-      given.begin(), given.begin() + static_cast<std::ptrdiff_t>(std::min(given.size(), kCostumeSlotCount)));
+  const std::vector<int> values(given.begin(),
+                                given.begin() + static_cast<std::ptrdiff_t>(std::min(given.size(), kCostumeSlotCount)));
   current.m_CostumeIndex.resize(kCostumeSlotCount, kEmptySlot);
   for (std::size_t slot = 0; slot < values.size(); ++slot) {
     current.m_CostumeIndex[slot] = values[slot] == kEmptySlot ? CategoryDefault(tables, slot) : values[slot];

@@ -19,8 +19,7 @@ struct ItemTable;
 
 // Paired slots (source, partner): the partner holds the back part of the source's item (back hair,
 // lashes, coat back, hat back), a category the player does not choose.
-inline constexpr std::array<std::pair<std::size_t, std::size_t>, 4> kPairedSlots{
-    {{2, 3}, {4, 5}, {6, 7}, {20, 21}}};
+inline constexpr std::array<std::pair<std::size_t, std::size_t>, 4> kPairedSlots{{{2, 3}, {4, 5}, {6, 7}, {20, 21}}};
 
 // The 33 slot values in slot order, joined by "," with no spaces and no comma at the end ("-1" for
 // an empty slot). A costume shorter than 33 writes -1 for the missing slots; values beyond the

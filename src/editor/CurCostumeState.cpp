@@ -20,8 +20,7 @@ bool SaveCurCostumeState(const FileIO& files, const DeckInfo& costume) {
 CurCostumeLoad LoadCurCostumeState(const FileIO& files, const GameTableManager& tables, DeckInfo& costume) {
   const std::optional<std::string> line = files.readStringFromFile(kCurCostumeStateFile);
   std::error_code error;
-  const bool noLine =
-      !line || std::filesystem::file_size(files.pathForDocumentsFile(kCurCostumeStateFile), error) == 0;
+  const bool noLine = !line || std::filesystem::file_size(files.pathForDocumentsFile(kCurCostumeStateFile), error) == 0;
   if (noLine) {
     ResetCostume(costume, tables);
     return CurCostumeLoad::Defaults;

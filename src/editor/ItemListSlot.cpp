@@ -1,8 +1,8 @@
 #include "editor/ItemListSlot.h"
 
-#include "core/OptionalWidgets.h"
 #include "core/DayMissionCounter.h"
 #include "core/Main.h"
+#include "core/OptionalWidgets.h"
 #include "data/CategoryTable.h"
 #include "data/ItemTable.h"
 #include "editor/SelectCharWindow.h"
@@ -53,8 +53,8 @@ void ItemListSlot::UpdateCheckMark() {
     return;
   }
   const std::size_t slot = static_cast<std::size_t>(window.m_pCurCAT->m_Index);
-  const bool worn = slot < window.m_CurDeckInfo.m_CostumeIndex.size() &&
-                    window.m_CurDeckInfo.m_CostumeIndex[slot] == m_pITM->index;
+  const bool worn =
+      slot < window.m_CurDeckInfo.m_CostumeIndex.size() && window.m_CurDeckInfo.m_CostumeIndex[slot] == m_pITM->index;
   SetShown(m_CheckObj, worn);
   if (worn && slot < window.m_LastClickItemSlot.size() && window.m_LastClickItemSlot[slot] == nullptr) {
     window.m_LastClickItemSlot[slot] = this;

@@ -32,13 +32,10 @@ void SelectCharWindow::ResetCostume() {
 
 std::string SelectCharWindow::GetCurDeckString() const { return MakeCostumeString(m_CurDeckInfo); }
 
-void SelectCharWindow::SaveCurCostumeState() const {
-  cv::SaveCurCostumeState(*Main::m_FileIO, m_CurDeckInfo);
-}
+void SelectCharWindow::SaveCurCostumeState() const { cv::SaveCurCostumeState(*Main::m_FileIO, m_CurDeckInfo); }
 
 void SelectCharWindow::LoadCurCostumeStateFile() {
-  if (LoadCurCostumeState(*Main::m_FileIO, *Main::m_GameTableManager, m_CurDeckInfo) !=
-      CurCostumeLoad::Unchanged) {
+  if (LoadCurCostumeState(*Main::m_FileIO, *Main::m_GameTableManager, m_CurDeckInfo) != CurCostumeLoad::Unchanged) {
     SetChar(m_CurDeckInfo);
   }
 }

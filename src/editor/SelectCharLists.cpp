@@ -97,11 +97,10 @@ void SelectCharWindow::UpdateItemList() {
     return;
   }
   for (const auto& item : Main::m_GameTableManager->m_ITM) {
-    const bool listed =
-        item != nullptr && item->m_isShow != 0 &&
-        (m_pCurSCA == nullptr || item->m_iSubCATIndex == m_pCurSCA->m_Index) &&
-        (item->m_isBuy != 0 || (item->m_iSTOIndex == 0 && !protocol::IsPackBuyType(item->m_BuyType))) &&
-        item->Category == m_pCurCAT->m_CategoryIndex;
+    const bool listed = item != nullptr && item->m_isShow != 0 &&
+                        (m_pCurSCA == nullptr || item->m_iSubCATIndex == m_pCurSCA->m_Index) &&
+                        (item->m_isBuy != 0 || (item->m_iSTOIndex == 0 && !protocol::IsPackBuyType(item->m_BuyType))) &&
+                        item->Category == m_pCurCAT->m_CategoryIndex;
     if (!listed) {
       continue;
     }

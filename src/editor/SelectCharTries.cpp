@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/BilingualText.h"
+#include "core/DayMissionCounter.h"
 #include "core/ErrorList.h"
 #include "core/GameServices.h"
-#include "core/DayMissionCounter.h"
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
 #include "core/MessageTextManager.h"
@@ -87,8 +87,7 @@ std::vector<int> SelectCharWindow::MakeRandomCostume(Random& random) const {
       pool.push_back(item.get());
     }
   }
-  std::sort(pool.begin(), pool.end(),
-            [](const ItemTable* a, const ItemTable* b) { return RandSort(*a, *b) < 0; });
+  std::sort(pool.begin(), pool.end(), [](const ItemTable* a, const ItemTable* b) { return RandSort(*a, *b) < 0; });
 
   std::vector<int> costume(kCostumeSlotCount, kEmptySlot);
   for (std::size_t slot = 0; slot < kCostumeSlotCount && slot < tables.m_CAT.size(); ++slot) {
@@ -100,9 +99,8 @@ std::vector<int> SelectCharWindow::MakeRandomCostume(Random& random) const {
     if (show >= 1 && random.Range(0, kChanceEnd) > show) {
       continue;
     }
-    const auto first = std::find_if(pool.begin(), pool.end(), [slot](const ItemTable* item) {
-      return item->Category == static_cast<int>(slot);
-    });
+    const auto first = std::find_if(pool.begin(), pool.end(),
+                                    [slot](const ItemTable* item) { return item->Category == static_cast<int>(slot); });
     costume[slot] = first != pool.end() ? (*first)->index : kEmptySlot;
   }
   for (const auto& [source, partner] : kPairedSlots) {
@@ -176,7 +174,8 @@ std::string SelectCharWindow::RES_updateadstry(const std::string& code, const st
   const bool read = record.IsComplete() && ParseAnswerInt(record["RandomLeftCnt"], kept[0]) &&
                     ParseAnswerInt(record["SaveLeftCnt"], kept[1]) && ParseAnswerInt(record["ResetLeftCnt"], kept[2]) &&
                     ParseAnswerInt(record["RandomAdsShowCnt"], kept[3]) &&
-                    ParseAnswerInt(record["SaveAdsShowCnt"], kept[4]) && ParseAnswerInt(record["ResetAdsShowCnt"], kept[5]);
+                    ParseAnswerInt(record["SaveAdsShowCnt"], kept[4]) &&
+                    ParseAnswerInt(record["ResetAdsShowCnt"], kept[5]);
   if (!read) {
     Log::Warn("updateadstry answer: the kept counters do not read; the client's stay");
     return code;

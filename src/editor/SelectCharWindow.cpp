@@ -55,8 +55,8 @@ void SelectCharWindow::OnInitGUI() {
   for (const auto& [id, handler] :
        {std::pair{kHelpId, "ClickHelpBtn"}, std::pair{kTalkId, "ClickTalkBtn"},
         std::pair{kLeftTabId, "ClickItemLeftTab"}, std::pair{kRightTabId, "ClickItemRightTab"},
-        std::pair{kHomeId, "ClickHomeBtn"}, std::pair{kSaveId, "ClickSaveBtn"},
-        std::pair{kResetId, "ClickResetBtn"}, std::pair{kShowAdsId, "ClickShowAdsBtn"}}) {
+        std::pair{kHomeId, "ClickHomeBtn"}, std::pair{kSaveId, "ClickSaveBtn"}, std::pair{kResetId, "ClickResetBtn"},
+        std::pair{kShowAdsId, "ClickShowAdsBtn"}}) {
     WidgetIDManager::SetButtonEvent(id, GetNode(), handler);
   }
 }
@@ -161,9 +161,7 @@ void SelectCharWindow::ClickHomeBtn() {
   }
 }
 
-void SelectCharWindow::ClickHelpBtn() {
-  Main::m_TutorialWindow->OpenWindow();
-}
+void SelectCharWindow::ClickHelpBtn() { Main::m_TutorialWindow->OpenWindow(); }
 
 void SelectCharWindow::ClickShowAdsBtn() {
   if (LobbyAdsReward::Offer(WidgetIDManager::FindNodeInID(kShowAdsId))) {
@@ -187,9 +185,7 @@ void SelectCharWindow::TouchFeedback() {
   }
 }
 
-void SelectCharWindow::OfferInterstitial(int weight) {
-  Main::m_ScreenAd->ShowInitAds(weight);
-}
+void SelectCharWindow::OfferInterstitial(int weight) { Main::m_ScreenAd->ShowInitAds(weight); }
 
 void SelectCharWindow::Update() {
   const float dt = GetTime().deltaTime;
@@ -206,8 +202,8 @@ void SelectCharWindow::UpdateTimeLabels(float deltaTime, double serverTime) {
   if (CountdownText::Due(fUpdateAlbaTime, deltaTime)) {
     const std::int64_t left = CountdownText::SecondsLeft(user.m_AlbaEndTime, serverTime);
     SetText(m_LeftTimeLabel, user.m_AlbaIndex == -1 ? std::string()
-                             : left <= 0             ? ErrorList::GetErrorText(kJobDoneText)
-                                                     : CountdownText::TimeText(left));
+                             : left <= 0            ? ErrorList::GetErrorText(kJobDoneText)
+                                                    : CountdownText::TimeText(left));
   }
   if (CountdownText::Due(fUpdateUploadTime, deltaTime)) {
     SetText(m_UploadLockLeftTimeLabel, CountdownText::LeftText(user.m_UploadLockEndTime, serverTime));

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/AdsType.h"
 #include "core/ScrollList.h"
 #include "core/WindowBase.h"
 #include "data/DeckInfo.h"
+#include "economy/AdsType.h"
 #include "editor/EmptySlot.h"
 #include "editor/ItemListSlot.h"
 #include "editor/ItemSubTabSlot.h"

@@ -25,9 +25,7 @@ class LobbyFeature final : public GameFeature {
   std::string_view Name() const override { return kLobbyFeature; }
   std::vector<std::string_view> Requires() const override { return {kNetFeature, kEconomyFeature, kEditorFeature}; }
 
-  void RegisterComponents(ComponentRegistry& registry) const override {
-    registry.Register<LobbyWindow>("LobbyWindow");
-  }
+  void RegisterComponents(ComponentRegistry& registry) const override { registry.Register<LobbyWindow>("LobbyWindow"); }
 
   void Build(SceneBuilder& builder) override { builder.Window("LobbyWindow", Main::m_LobbyWindow); }
 

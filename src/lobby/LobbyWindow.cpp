@@ -30,10 +30,8 @@ namespace cv {
 namespace {
 
 constexpr NamedText kTexts[] = {
-    {"AvatarLabel", {"아바타 꾸미기", "Dress up"}},
-    {"ContestLabel", {"콘테스트 출품", "Contest entry"}},
-    {"BattleLabel", {"라이브 배틀", "Live battle"}},
-    {"AdsLabel", {"무료 보석", "Free jewels"}},
+    {"AvatarLabel", {"아바타 꾸미기", "Dress up"}},  {"ContestLabel", {"콘테스트 출품", "Contest entry"}},
+    {"BattleLabel", {"라이브 배틀", "Live battle"}}, {"AdsLabel", {"무료 보석", "Free jewels"}},
     {"DeckLabel", {"내 코디", "My looks"}},
 };
 
@@ -187,8 +185,7 @@ std::string LobbyWindow::RES_lobbyadsreward(const std::string& code, const std::
     const protocol::RecordView<protocol::LobbyAdsReward::Record> record(records[index]);
     if (!record.IsComplete() || !ParseAnswerInt(record["LobbyShowAdsCnt"], user.m_LobbyShowAdsCnt) ||
         !ParseAnswerInt(record["TodayLobbyShowAdsCnt"], user.m_TodayLobbyShowAdsCnt)) {
-      Log::Warn(
-          Format("lobbyadsreward answer, record {0}: the counters do not read", static_cast<int>(index)));
+      Log::Warn(Format("lobbyadsreward answer, record {0}: the counters do not read", static_cast<int>(index)));
     }
     std::int64_t jewels = 0;
     if (ParseAnswerInt64(record["HaveJewel"], jewels)) {

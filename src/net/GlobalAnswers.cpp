@@ -11,7 +11,8 @@ constexpr std::array<GlobalAnswer, 5> kGlobalAnswers = {{
     {protocol::global::kError, GameMessageType::NorMessage, "", true},
     {protocol::global::kBanUser, GameMessageType::ExitApp, "ban user  .", true},
     {protocol::global::kHackBanTime, GameMessageType::ExitApp, "hack detected", false},
-    {protocol::global::kBadInstall, GameMessageType::UpdateApp, "업데이트가 필요합니다.. An update is required.", false},
+    {protocol::global::kBadInstall, GameMessageType::UpdateApp, "업데이트가 필요합니다.. An update is required.",
+     false},
     {protocol::global::kKeyError, GameMessageType::ExitApp, "중복로그인", false},
 }};
 

@@ -82,13 +82,9 @@ constexpr std::array<Field, Login::Record::kSize> kFields = {{
     {"LoginKey", Kind::Int32, [](Context& c, const Value& v) { c.user.iLoginKey = v.i32; }},
     {"HaveJewel", Kind::Int64, [](Context& c, const Value& v) { c.user.SetJewel(v.i64); }},
     {"BuyItemState", Kind::Text,
-     [](Context& c, const Value& v) {
-       LoadStateString(c, &UserData::LoadBuyItemStateString, v.text);
-     }},
+     [](Context& c, const Value& v) { LoadStateString(c, &UserData::LoadBuyItemStateString, v.text); }},
     {"ShopBuyState", Kind::Text,
-     [](Context& c, const Value& v) {
-       LoadStateString(c, &UserData::LoadShopItemBuyStateString, v.text);
-     }},
+     [](Context& c, const Value& v) { LoadStateString(c, &UserData::LoadShopItemBuyStateString, v.text); }},
     {"AlbaCntState", Kind::Text,
      [](Context& c, const Value& v) {
        LoadStateString(c, &UserData::LoadAlbaCntStateString, v.text);
@@ -129,8 +125,7 @@ constexpr std::array<Field, Login::Record::kSize> kFields = {{
     {"Google5Star", Kind::Int32, [](Context& c, const Value& v) { c.user.m_Google5Star = v.i32; }},
     {"NameChangeTicketCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_NameChangeTicketCnt = v.i32; }},
     {"LobbyShowAdsCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_LobbyShowAdsCnt = v.i32; }},
-    {"TodayLobbyShowAdsCnt", Kind::Int32,
-     [](Context& c, const Value& v) { c.user.m_TodayLobbyShowAdsCnt = v.i32; }},
+    {"TodayLobbyShowAdsCnt", Kind::Int32, [](Context& c, const Value& v) { c.user.m_TodayLobbyShowAdsCnt = v.i32; }},
     {"ProfileImgIndex", Kind::Int32, [](Context& c, const Value& v) { c.user.m_ProfileImgIndex = v.i32; }},
 }};
 

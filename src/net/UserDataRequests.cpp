@@ -23,9 +23,7 @@ RequestDictionary GetCharInfoRequest() {
 
 }  // namespace
 
-Routine UserDataRequests::REQ_getcharinfo() {
-  co_await Main::m_PHPServerLayer->SendRequest(&GetCharInfoRequest);
-}
+Routine UserDataRequests::REQ_getcharinfo() { co_await Main::m_PHPServerLayer->SendRequest(&GetCharInfoRequest); }
 
 std::string UserDataRequests::RES_getcharinfo(const std::string& code, const std::string& payload) {
   if (!AcceptAnswer(code)) {

@@ -27,19 +27,18 @@ inline constexpr std::string_view kBadInstall = "badinstall";
 }  // namespace global
 
 // The whole player state in one record.
-struct Login : Command<"login",
-                       Keys<"GoogleID", "GoogleUserNickName", "UserNickName", "companyName", "installMode",
-                            "productName", "platform", "version", "systemLanguage", "identifier", "buildGUID">,
-                       Fields<"NickName", "UserID", "RecomCode", "SecurityCode", "LoginKey", "HaveJewel",
-                              "BuyItemState", "ShopBuyState", "AlbaCntState", "AlbaIndex", "AlbaEndTime",
-                              "ServerTime", "ContestRewardIndex", "TodayAlbaCnt", "LeastVersion",
-                              "UploadLockEndTime", "VoteLockEndTime", "BattleEndTime", "EvaluationEndTime",
-                              "BirthYear", "BirthMonth", "DayMissionCntState", "RandomLeftCnt", "SaveLeftCnt",
-                              "ResetLeftCnt", "RandomAdsShowCnt", "SaveAdsShowCnt", "ResetAdsShowCnt",
-                              "TodayVoteCnt", "TodayBattleCnt", "TodayContestUploadCnt", "TodayEvaluationCnt",
-                              "CosPercentState", "CurDay", "DayRewardResetDay", "Google5Star",
-                              "NameChangeTicketCnt", "LobbyShowAdsCnt", "TodayLobbyShowAdsCnt",
-                              "ProfileImgIndex">> {
+struct Login
+    : Command<"login",
+              Keys<"GoogleID", "GoogleUserNickName", "UserNickName", "companyName", "installMode", "productName",
+                   "platform", "version", "systemLanguage", "identifier", "buildGUID">,
+              Fields<"NickName", "UserID", "RecomCode", "SecurityCode", "LoginKey", "HaveJewel", "BuyItemState",
+                     "ShopBuyState", "AlbaCntState", "AlbaIndex", "AlbaEndTime", "ServerTime", "ContestRewardIndex",
+                     "TodayAlbaCnt", "LeastVersion", "UploadLockEndTime", "VoteLockEndTime", "BattleEndTime",
+                     "EvaluationEndTime", "BirthYear", "BirthMonth", "DayMissionCntState", "RandomLeftCnt",
+                     "SaveLeftCnt", "ResetLeftCnt", "RandomAdsShowCnt", "SaveAdsShowCnt", "ResetAdsShowCnt",
+                     "TodayVoteCnt", "TodayBattleCnt", "TodayContestUploadCnt", "TodayEvaluationCnt", "CosPercentState",
+                     "CurDay", "DayRewardResetDay", "Google5Star", "NameChangeTicketCnt", "LobbyShowAdsCnt",
+                     "TodayLobbyShowAdsCnt", "ProfileImgIndex">> {
   using Record = RecordAt<0>;
 };
 
@@ -52,8 +51,7 @@ struct BuyItem : Command<"buyitem", Keys<"UserID", "Ads", "BuyItemIndex">, Field
   using Record = RecordAt<0>;
 };
 
-struct SaveCostume
-    : Command<"savecostume", Keys<"UserID", "CostumeIndex">, Fields<"UserID", "Id", "CostumeIndex">> {
+struct SaveCostume : Command<"savecostume", Keys<"UserID", "CostumeIndex">, Fields<"UserID", "Id", "CostumeIndex">> {
   using Record = RecordAt<0>;
 };
 
@@ -92,8 +90,7 @@ struct ContestVote : Command<"contestvote", Keys<"UserID", "voteid", "voteUserID
 };
 
 // One record per ranked entry, best first.
-struct ContestRanking
-    : Command<"contestranking", Keys<"UserID">, Fields<"UserName", "CostumeIndex", "LikeCnt">> {
+struct ContestRanking : Command<"contestranking", Keys<"UserID">, Fields<"UserName", "CostumeIndex", "LikeCnt">> {
   using Record = RecordAt<0>;
 };
 
@@ -111,15 +108,13 @@ struct EndEvaluation : Command<"endevaluation", Keys<"UserID", "AdsTry">, Fields
 };
 
 // The player's record first, then one record per possible opponent.
-struct GetLiveBattle : Command<"getlivebattle", Keys<"UserID">,
-                               Fields<"Unused0", "BattleEndTime", "MyTodayLikeGetCnt">,
+struct GetLiveBattle : Command<"getlivebattle", Keys<"UserID">, Fields<"Unused0", "BattleEndTime", "MyTodayLikeGetCnt">,
                                Fields<"Id", "UserName", "CostumeIndex", "UserID", "LikeCnt">> {
   using Player = RecordAt<0>;
   using Opponent = RecordAt<1>;
 };
 
-struct BattleEndReport
-    : Command<"battleendreport", Keys<"UserID", "AddJewel", "AdsTry", "AdsReward", "isWin">> {};
+struct BattleEndReport : Command<"battleendreport", Keys<"UserID", "AddJewel", "AdsTry", "AdsReward", "isWin">> {};
 
 struct LobbyAdsReward : Command<"lobbyadsreward", Keys<"UserID">,
                                 Fields<"JewelsGranted", "HaveJewel", "LobbyShowAdsCnt", "TodayLobbyShowAdsCnt">> {
@@ -129,14 +124,14 @@ struct LobbyAdsReward : Command<"lobbyadsreward", Keys<"UserID">,
 // One record per player in the town, the player included.
 struct ReportMyPos
     : Command<"reportmypos", Keys<"UserID", "id", "LastChatMessage", "PosX", "PosY", "CostumeIndex", "StageType">,
-              Fields<"ID", "NickName", "PosX", "PosY", "CostumeIndex", "LastChatMessage", "StageType",
-                     "ServerTime">> {
+              Fields<"ID", "NickName", "PosX", "PosY", "CostumeIndex", "LastChatMessage", "StageType", "ServerTime">> {
   using Record = RecordAt<0>;
 };
 
-struct GetProfile : Command<"getprofile", Keys<"UserID">,
-                            Fields<"Unused0", "BattleCnt", "ContestCnt", "BattleWinCnt", "Con1stCnt",
-                                   "ContestGetVoteCnt", "Ranking">> {
+struct GetProfile
+    : Command<
+          "getprofile", Keys<"UserID">,
+          Fields<"Unused0", "BattleCnt", "ContestCnt", "BattleWinCnt", "Con1stCnt", "ContestGetVoteCnt", "Ranking">> {
   using Record = RecordAt<0>;
 };
 
@@ -149,15 +144,15 @@ struct ChangeNickName
 
 struct RecomFriend : Command<"recomfriend", Keys<"UserID", "RecomCode">> {};
 
-struct InputBirth : Command<"inputbirth", Keys<"UserID", "BirthYear", "BirthMonth">,
-                            Fields<"Unused0", "BirthYear", "BirthMonth">> {
+struct InputBirth
+    : Command<"inputbirth", Keys<"UserID", "BirthYear", "BirthMonth">, Fields<"Unused0", "BirthYear", "BirthMonth">> {
   using Record = RecordAt<0>;
 };
 
 struct Google5Star : Command<"google5star", Keys<"UserID">> {};
 
-struct StartAlba : Command<"startalba", Keys<"UserID", "AlbaIndex">,
-                           Fields<"Unused0", "AlbaIndex", "AlbaEndTime", "TodayAlbaCnt">> {
+struct StartAlba
+    : Command<"startalba", Keys<"UserID", "AlbaIndex">, Fields<"Unused0", "AlbaIndex", "AlbaEndTime", "TodayAlbaCnt">> {
   using Record = RecordAt<0>;
 };
 
@@ -190,11 +185,11 @@ struct GetMailBoxReward : Command<"getmailboxreward", Keys<"UserID", "MailUnique
 };
 
 // "SHTIndex" is left out when no shop row sells the product.
-struct BuyMoneyItem : Command<"buymoneyitem",
-                              Keys<"UserID", "orderId", "productId", "purchaseTime", "purchaseToken", "signature",
-                                   "originalJson", "SHTIndex">,
-                              Fields<"Unused0", "JewelsGranted", "Unused2", "Unused3", "SHTIndex",
-                                     "NameChangeTicketCnt">> {
+struct BuyMoneyItem
+    : Command<"buymoneyitem",
+              Keys<"UserID", "orderId", "productId", "purchaseTime", "purchaseToken", "signature", "originalJson",
+                   "SHTIndex">,
+              Fields<"Unused0", "JewelsGranted", "Unused2", "Unused3", "SHTIndex", "NameChangeTicketCnt">> {
   using Record = RecordAt<0>;
 };
 

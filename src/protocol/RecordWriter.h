@@ -28,8 +28,8 @@ class RecordWriter {
   std::vector<std::string> Fields() const {
     for (std::size_t i = 0; i < FieldList::kSize; ++i) {
       if (!m_IsSet[i]) {
-        throw std::logic_error("answer record: field " + std::to_string(i) + " (" +
-                               std::string(FieldList::kNames[i]) + ") is not set");
+        throw std::logic_error("answer record: field " + std::to_string(i) + " (" + std::string(FieldList::kNames[i]) +
+                               ") is not set");
       }
     }
     return {m_Values.begin(), m_Values.end()};

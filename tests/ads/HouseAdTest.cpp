@@ -42,9 +42,7 @@ class HouseAds : public ::testing::Test {
     AdEvents& e = ad.Events();
     e.onAdFullScreenContentOpened = [&events] { events.push_back("opened"); };
     e.onAdFullScreenContentClosed = [&events] { events.push_back("closed"); };
-    e.onAdFullScreenContentFailed = [&events](const std::string& error) {
-      events.push_back("failed: " + error);
-    };
+    e.onAdFullScreenContentFailed = [&events](const std::string& error) { events.push_back("failed: " + error); };
     e.onAdImpressionRecorded = [&events] { events.push_back("impression"); };
     e.onAdPaid = [&events](const AdValue& v) {
       events.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);

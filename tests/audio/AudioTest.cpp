@@ -35,8 +35,7 @@ TEST(SilentAudio, RecordsWhatWasPlayedInOrder) {
 }
 
 TEST(ClipPath, KeepsSpacesAndHashInTheFileName) {
-  EXPECT_EQ(ClipPath("/content", "Casual Theme #5"),
-            std::filesystem::path("/content/sounds/Casual Theme #5.wav"));
+  EXPECT_EQ(ClipPath("/content", "Casual Theme #5"), std::filesystem::path("/content/sounds/Casual Theme #5.wav"));
 }
 
 TEST(MixerAudio, PlaysClipsByNameAndReportsMissingOnesOnce) {

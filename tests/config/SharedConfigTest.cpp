@@ -1,10 +1,9 @@
-#include "platform/config/SharedConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "../platform/TempFolder.h"
+#include "platform/config/SharedConfig.h"
 
 namespace cv {
 namespace {

@@ -2,13 +2,12 @@
 // are where it expects them, and every sprite, drawing and sound a row or the code names exists.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,7 +103,7 @@ TEST_F(ShippedContent, EveryBuyTypeIsPresentAndPacksTieToShopRows) {
 }
 
 TEST_F(ShippedContent, ShopRowsZeroToSevenCarryTheStoreProductsInOrder) {
-  const char* products[] = {"qv2024_1000n",      "qv2024_10000n",    "qv2024_random1",    "qv2024_starterpackn",
+  const char* products[] = {"qv2024_1000n",     "qv2024_10000n", "qv2024_random1",    "qv2024_starterpackn",
                             "qv2024_noinitads", "qv2024_50000n", "qv2024_namechange", "qv2024_slot10"};
   ASSERT_GE(tables->m_SHT.size(), 8u);
   for (int i = 0; i < 8; ++i) {
@@ -172,7 +171,7 @@ TEST_F(ShippedContent, EverySpriteDrawingAndSoundNamedExists) {
 TEST_F(ShippedContent, EveryPrefabLayerNamesASpriteThatExists) {
   std::vector<std::string> missing;
   std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
-                                                                          const std::string& file) {
+                                                                            const std::string& file) {
     for (const auto& component : node.value("components", nlohmann::json::array())) {
       if (component.contains("sprite") && !SpriteExists(component["sprite"].get<std::string>())) {
         missing.push_back(file + ": " + component["sprite"].get<std::string>());

@@ -9,8 +9,8 @@
 #include "data/GameTableManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Format.h"
+#include "platform/engine/Scene.h"
 
 namespace cv {
 namespace {
@@ -57,8 +57,8 @@ class SFXManagerTest : public ::testing::Test {
     AddSound(tables, "Casual Theme #5", 1, 0.5f);
     AddSound(tables, "Lobby", 1, 0.75f);
     AddSound(tables, "a13", 0, 0.8f);
-    sfx.m_AudioSource = {"Casual Theme #5", "Lobby", "a13", "a14", "Battle01", "Battle02",
-                         "Battle03", "Battle04", "Battle05"};
+    sfx.m_AudioSource = {"Casual Theme #5", "Lobby",    "a13",      "a14",     "Battle01",
+                         "Battle02",        "Battle03", "Battle04", "Battle05"};
     sfx.SetOptionState(&options);
     options.LoadOptionStateFile();
   }

@@ -142,7 +142,8 @@ TEST_F(StateStrings, BadPositionsKeepTheirValuesAndAreNamedInAWarning) {
   const LogCapture log;
   user.LoadBuyItemStateString(tables, "1,x,");
   EXPECT_EQ(Owned(), (std::vector<int>{1, 5, 5, 5}));
-  EXPECT_THAT(log.Text(), ::testing::HasSubstr("buy-item state string, position 1: piece \"x\" is not a 32-bit integer"));
+  EXPECT_THAT(log.Text(),
+              ::testing::HasSubstr("buy-item state string, position 1: piece \"x\" is not a 32-bit integer"));
   EXPECT_THAT(log.Text(), ::testing::HasSubstr("buy-item state string, position 2: piece \"\" is not"));
   EXPECT_THAT(log.Text(), ::testing::HasSubstr("position 3: no piece (the string has 3 pieces for 4 rows)"));
 }

@@ -30,12 +30,14 @@ TEST_F(Vibration1Test, EffectsAboveLevel25AndTheLegacyCallUpToIt) {
   RecordingVibrator older("Android OS 7.1.2 / API-25 (N2G47H/4064)");
   Vibration1::Init(&older);
   Vibration1::VibratePop();
-  EXPECT_EQ(older.Calls(), (std::vector<VibrationCall>{{VibrationCall::Kind::Legacy, 50, Vibrator::kDefaultAmplitude}}));
+  EXPECT_EQ(older.Calls(),
+            (std::vector<VibrationCall>{{VibrationCall::Kind::Legacy, 50, Vibrator::kDefaultAmplitude}}));
 
   RecordingVibrator newer("Android OS 8.0.0 / API-26 (OPR6.170623.013)");
   Vibration1::Init(&newer);
   Vibration1::VibrateAndroid(120);
-  EXPECT_EQ(newer.Calls(), (std::vector<VibrationCall>{{VibrationCall::Kind::OneShot, 120, Vibrator::kDefaultAmplitude}}));
+  EXPECT_EQ(newer.Calls(),
+            (std::vector<VibrationCall>{{VibrationCall::Kind::OneShot, 120, Vibrator::kDefaultAmplitude}}));
   EXPECT_EQ(older.Calls().size(), 1u);
 }
 

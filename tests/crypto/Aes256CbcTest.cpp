@@ -1,9 +1,8 @@
-#include "platform/crypto/Aes256Cbc.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "platform/crypto/Aes256Cbc.h"
 #include "platform/crypto/Hex.h"
 
 namespace cv {

@@ -1,9 +1,8 @@
 // The envelope cipher, and that it speaks the same AES-256-CBC and Base64 as the openssl tool.
-#include "platform/crypto/EnvelopeCipher.h"
-
 #include <gtest/gtest.h>
 
 #include "OpenSslCommand.h"
+#include "platform/crypto/EnvelopeCipher.h"
 #include "platform/crypto/Hex.h"
 
 namespace cv {

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "data/GameTableManager.h"
 #include "TableFixtures.h"
+#include "data/GameTableManager.h"
 
 namespace cv {
 namespace {
 
-using ::testing::ElementsAre;
 using fixtures::Table;
 using fixtures::ValidTables;
+using ::testing::ElementsAre;
 
 GameTableManager ManagerWith(std::string_view path, std::string text) {
   return GameTableManager(MemoryTextSource({{std::string(path), std::move(text)}}));
@@ -173,10 +173,7 @@ TEST(GameTableManager, CosplayTargetBecomesACostumeCountedFromSlotTwo) {
   std::vector<int> oneTo33(33);
   std::iota(oneTo33.begin(), oneTo33.end(), 1);
   const CosplayCase cases[] = {
-      {"5,6,7,-1", {5, 6, 7, -1}, 1},
-      {"", {}, 0},
-      {"9,9", {9, 9}, 0},
-      {"-1,-1,1,-1,2", {-1, -1, 1, -1, 2}, 2},
+      {"5,6,7,-1", {5, 6, 7, -1}, 1}, {"", {}, 0}, {"9,9", {9, 9}, 0}, {"-1,-1,1,-1,2", {-1, -1, 1, -1, 2}, 2},
       {all33.c_str(), oneTo33, 31},
   };
   for (const CosplayCase& c : cases) {

@@ -1,9 +1,9 @@
 // Small in-memory table sets for the game-table tests.
 #pragma once
 
-#include <string>
 #include <initializer_list>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "data/TableError.h"

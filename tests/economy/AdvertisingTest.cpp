@@ -14,10 +14,10 @@
 #include "economy/IconAdsTry.h"
 #include "economy/RewardAds.h"
 #include "economy/ScreenAd.h"
-#include "platform/ui/ComponentRegistry.h"
 #include "platform/ads/LoadedAd.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/UILabel.h"
 
 namespace cv::test {
@@ -126,8 +126,7 @@ TEST_F(Advertising, APurposePaysOnlyWhenTheViewingIsCompleted) {
       EXPECT_EQ(*t.watched, 1);
     }
   }
-  EXPECT_EQ(user.m_RandomLeftCnt + user.m_SaveLeftCnt + user.m_ResetLeftCnt, 9)
-      << "each purpose its own counter";
+  EXPECT_EQ(user.m_RandomLeftCnt + user.m_SaveLeftCnt + user.m_ResetLeftCnt, 9) << "each purpose its own counter";
   EXPECT_EQ(lobbyPaid, 1);
   EXPECT_FALSE(log.Contains("no payout registered"));
 
@@ -224,8 +223,7 @@ TEST_F(Advertising, TheWeightSetsTheOdds) {
       // The draw the chance will make, from the same generator.
       Random next = app.GetScene().GetRandom();
       const int count = screen->m_AdsShowCnt + 1;
-      const bool expected =
-          count > 1 && (count >= ScreenAd::kAlwaysShowCnt || next.Range(0, 100) < weight / 2);
+      const bool expected = count > 1 && (count >= ScreenAd::kAlwaysShowCnt || next.Range(0, 100) < weight / 2);
       screen->ShowInitAds(weight);
       const bool scheduled = screen->m_AdsShowCnt == 0;
       EXPECT_EQ(scheduled, expected) << "weight " << weight << ", call " << call;

@@ -17,8 +17,7 @@ class EconomyTestPlatform {
 
 class EconomyTestApp : private EconomyTestPlatform, public GameTestApp {
  public:
-  explicit EconomyTestApp(GameTestOptions options = {})
-      : GameTestApp(WithEconomy(std::move(options), m_ads)) {}
+  explicit EconomyTestApp(GameTestOptions options = {}) : GameTestApp(WithEconomy(std::move(options), m_ads)) {}
 
   ScriptedAdService& Ads() { return m_ads; }
 

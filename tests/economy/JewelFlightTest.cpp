@@ -150,9 +150,8 @@ TEST(JewelFlight, TheBattleShowCreditsNothing) {
   EXPECT_EQ(Main::m_UserData->ShownJewel(), 70);
   EXPECT_EQ(Played(app.Audio(), JewelMoveTrailBattle::kLandingSound), 10);
   EXPECT_EQ(Played(app.Audio(), JewelMoveTrail::kLandingSound), 0);
-  const int total =
-      std::accumulate(show.m_JewelMoveTrailList.begin(), show.m_JewelMoveTrailList.end(), 0,
-                      [](int sum, const JewelMoveTrailBattle* j) { return sum + j->m_AddJewel; });
+  const int total = std::accumulate(show.m_JewelMoveTrailList.begin(), show.m_JewelMoveTrailList.end(), 0,
+                                    [](int sum, const JewelMoveTrailBattle* j) { return sum + j->m_AddJewel; });
   EXPECT_EQ(total, 5);
   EXPECT_NEAR(show.m_JewelMoveTrailList.front()->GetNode().WorldPosition().x, 200.0f, 0.5f);
 }

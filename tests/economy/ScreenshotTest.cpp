@@ -30,8 +30,7 @@ DeckInfo FullCostume(const GameTableManager& tables) {
   }
   for (const auto& item : tables.m_ITM) {
     const std::size_t slot = static_cast<std::size_t>(item->Category);
-    if (item->m_MatchItemIndex != -1 && slot < kCostumeSlotCount &&
-        deck.m_CostumeIndex[slot] == item->index) {
+    if (item->m_MatchItemIndex != -1 && slot < kCostumeSlotCount && deck.m_CostumeIndex[slot] == item->index) {
       if (const ItemTable* partner = tables.Find_ITM_Table(item->m_MatchItemIndex)) {
         deck.m_CostumeIndex[static_cast<std::size_t>(partner->Category)] = partner->index;
       }

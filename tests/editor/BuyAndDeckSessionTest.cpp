@@ -9,9 +9,9 @@
 
 #include "../server/ServerHarness.h"
 #include "ShippedTables.h"
+#include "core/DayMissionCounter.h"
 #include "core/ErrorList.h"
 #include "core/GameRoomState.h"
-#include "core/DayMissionCounter.h"
 #include "core/Main.h"
 #include "core/MessageBoxManager.h"
 #include "core/Stage.h"
@@ -86,9 +86,8 @@ class BuyAndDeckSession : public testing::Test {
   bool Settle() { return Settle(Main::m_Stage->GetState(), 3.0); }
 
   std::int64_t ServerJewels() {
-    return server->Db().Transact(TxMode::Read, [](Transaction& tx) {
-      return tx.Query("SELECT jewels FROM players", {}).at(0).Integer(0);
-    });
+    return server->Db().Transact(
+        TxMode::Read, [](Transaction& tx) { return tx.Query("SELECT jewels FROM players", {}).at(0).Integer(0); });
   }
   void SetServerJewels(std::int64_t jewels) {
     server->Db().Transact(TxMode::Write, [jewels](Transaction& tx) {
@@ -97,7 +96,8 @@ class BuyAndDeckSession : public testing::Test {
     });
   }
   std::int64_t ServerCostumeCount() {
-    return static_cast<std::int64_t>(server->GetCharInfo(server->Login(app->Device().DeviceUniqueIdentifier())).m_Records.size());
+    return static_cast<std::int64_t>(
+        server->GetCharInfo(server->Login(app->Device().DeviceUniqueIdentifier())).m_Records.size());
   }
 
   // Shows the item's list and touches its entry.
@@ -109,7 +109,8 @@ class BuyAndDeckSession : public testing::Test {
       }
     }
     app->StepFrames(2);
-    return item.m_pItemListSlot != nullptr && item.m_pItemListSlot->m_isUse && app->Click(item.m_pItemListSlot->GetNode());
+    return item.m_pItemListSlot != nullptr && item.m_pItemListSlot->m_isUse &&
+           app->Click(item.m_pItemListSlot->GetNode());
   }
 
   template <class Pick>
@@ -169,7 +170,7 @@ TEST_F(BuyAndDeckSession, APricedItemSellsForExactlyItsPriceAndTheServersTotalIs
       EXPECT_FALSE(item->m_pItemListSlot->m_PriceRoot->ActiveInHierarchy());
       EXPECT_FALSE(item->m_pItemListSlot->m_CheckObj->ActiveInHierarchy());
     } else {
-      app->StepSeconds(1.0);  // the confirmation box closes, the refusal's box opens
+      app->StepSeconds(1.0);                             // the confirmation box closes, the refusal's box opens
       EXPECT_TRUE(Main::m_MessageBoxManager->isShow());  // the empty box of a refusal
       ASSERT_TRUE(app->Click(MessageBoxManager::kOkId));
       app->StepSeconds(1.0);
@@ -227,8 +228,7 @@ TEST_F(BuyAndDeckSession, HairWornByHandBringsItsBackHairIsSavedAsAPairAndComesO
   constexpr std::size_t kHair = 2;
   constexpr std::size_t kBackHair = 3;
   ItemTable* blonde = FirstItem([](const ItemTable& i) {
-    return i.Category == static_cast<int>(kHair) && HasBuyType(i, BuyType::Free) &&
-           i.ItemName.find("Blonde") == 0;
+    return i.Category == static_cast<int>(kHair) && HasBuyType(i, BuyType::Free) && i.ItemName.find("Blonde") == 0;
   });
   ASSERT_NE(blonde, nullptr);
   const int blondeBack = blonde->m_MatchItemIndex;
@@ -354,8 +354,8 @@ TEST_F(BuyAndDeckSession, TheFortiethSaveIsAcceptedTheFortyFirstRefusedFiftyAfte
     EXPECT_EQ(User().m_DeckList.size(), c.listAfter);
     EXPECT_EQ(User().m_SaveLeftCnt, c.sent ? tries - 1 : tries);
     EXPECT_EQ(http->Sent().size() > sent, c.sent);
-    EXPECT_EQ(app->Toasts().at(0), ErrorList::GetErrorText(c.sent ? SelectCharWindow::kDeckSavedText
-                                                                   : SelectCharWindow::kDeckFullText));
+    EXPECT_EQ(app->Toasts().at(0),
+              ErrorList::GetErrorText(c.sent ? SelectCharWindow::kDeckSavedText : SelectCharWindow::kDeckFullText));
   }
   EXPECT_EQ(User().m_DeckList.back()->m_CostumeIndex, Room().m_CurDeckInfo.m_CostumeIndex);
   EXPECT_EQ(SelectCharWindow::DeckCapacity(), 50);
@@ -394,8 +394,7 @@ TEST_F(BuyAndDeckSession, DeletingRemovesTheEntryWithThatIdentifierAmongEqualCos
 
 TEST_F(BuyAndDeckSession, LoadingAShortCostumeChangesOnlyItsSlotsAndEntersTheAvatarRoom) {
   const std::vector<int> before = Room().m_CurDeckInfo.m_CostumeIndex;
-  const ItemTable* item =
-      FirstItem([](const ItemTable& i) { return i.Category == 1 && HasBuyType(i, BuyType::Free); });
+  const ItemTable* item = FirstItem([](const ItemTable& i) { return i.Category == 1 && HasBuyType(i, BuyType::Free); });
   ASSERT_NE(item, nullptr);
   auto deck = std::make_shared<DeckInfo>();
   deck->m_id = 5;

@@ -68,8 +68,7 @@ class CharSlotTest : public ::testing::Test {
     return deck;
   }
   static std::size_t Occupied(const std::vector<int>& slots) {
-    return static_cast<std::size_t>(
-        std::count_if(slots.begin(), slots.begin() + 33, [](int v) { return v != -1; }));
+    return static_cast<std::size_t>(std::count_if(slots.begin(), slots.begin() + 33, [](int v) { return v != -1; }));
   }
 
   TestApp app;
@@ -173,8 +172,7 @@ TEST_F(CharSlotTest, DrawsAtMostThirtyThreeSlotsAndSkipsWhatItCannotDraw) {
   std::vector<int> slots = DefaultCostume();
   slots.resize(40, kEffectItem);
   DeckInfo forty;
-  UserData::DotSplit(forty.m_CostumeIndex,
-                     MakeCostumeString(slots) + ",31001,31001,31001,31001,31001,31001,31001");
+  UserData::DotSplit(forty.m_CostumeIndex, MakeCostumeString(slots) + ",31001,31001,31001,31001,31001,31001,31001");
   ASSERT_EQ(forty.m_CostumeIndex.size(), 40u);
   slot->SetCostume(forty);
   EXPECT_EQ(LiveDrawings().size(), Occupied(slots));

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "NetTestApp.h"
 #include "core/GameRoomState.h"
 #include "core/Main.h"
 #include "core/Stage.h"
 #include "data/GameTableManager.h"
-#include "NetTestApp.h"
 #include "economy/EconomyFeature.h"
 #include "economy/ScreenAd.h"
 #include "editor/EditorFeature.h"

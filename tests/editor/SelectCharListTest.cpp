@@ -37,9 +37,7 @@ class SelectCharListTest : public ::testing::Test {
 
 TEST_F(SelectCharListTest, ListsShownItemsThatAreOwnedOrOnOfferOutsideStoresAndPacks) {
   using Pick = std::function<bool(const ItemTable&)>;
-  const auto shown = [](const Pick& pick) {
-    return [pick](const ItemTable& i) { return i.m_isShow != 0 && pick(i); };
-  };
+  const auto shown = [](const Pick& pick) { return [pick](const ItemTable& i) { return i.m_isShow != 0 && pick(i); }; };
   const Pick storeItem =
       shown([](const ItemTable& i) { return i.m_iSTOIndex != 0 && !protocol::IsPackBuyType(i.m_BuyType); });
   const Pick packItem = shown([](const ItemTable& i) { return protocol::IsPackBuyType(i.m_BuyType); });
@@ -61,10 +59,9 @@ TEST_F(SelectCharListTest, ListsShownItemsThatAreOwnedOrOnOfferOutsideStoresAndP
       {"a store item owned", storeItem, 1, false, true},
       {"a pack item not owned", packItem, 0, false, false},
       {"a pack item owned", packItem, 1, false, true},
-      {"a hidden partner item, even owned", [](const ItemTable& i) { return i.m_isShow == 0; }, 1, false,
+      {"a hidden partner item, even owned", [](const ItemTable& i) { return i.m_isShow == 0; }, 1, false, false},
+      {"an item of another colour tab", shown([](const ItemTable& i) { return i.m_iSubCATIndex != 0; }), 1, true,
        false},
-      {"an item of another colour tab", shown([](const ItemTable& i) { return i.m_iSubCATIndex != 0; }), 1,
-       true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

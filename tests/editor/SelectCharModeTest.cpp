@@ -176,8 +176,7 @@ TEST(SelectCharLabels, TheWindowRefreshesItsFourLabelsOnceASecond) {
   // Sets the server clock and lets the next frame refresh every label.
   const auto refresh = [&](double serverTime) {
     Main::m_ServerTime = serverTime;
-    window.fUpdateAlbaTime = window.fUpdateUploadTime = window.fUpdateBattleTime = window.fUpdateRealTime =
-        0.0f;
+    window.fUpdateAlbaTime = window.fUpdateUploadTime = window.fUpdateBattleTime = window.fUpdateRealTime = 0.0f;
     app.StepFrames(1);
   };
   const auto texts = [&] {
@@ -207,8 +206,8 @@ TEST(SelectCharLabels, TheWindowRefreshesItsFourLabelsOnceASecond) {
 
   // All over: the job says it is done, the others are empty.
   refresh(5000.0 + 400000);
-  EXPECT_EQ(texts(), (std::vector<std::string>{ErrorList::GetErrorText(SelectCharWindow::kJobDoneText), "",
-                                               "", CountdownText::ClockText(Main::m_ServerTime)}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{ErrorList::GetErrorText(SelectCharWindow::kJobDoneText), "", "",
+                                               CountdownText::ClockText(Main::m_ServerTime)}));
   EXPECT_FALSE(ErrorList::GetErrorText(SelectCharWindow::kJobDoneText).empty());
 }
 

@@ -100,8 +100,7 @@ TEST_F(SelectCharWearTest, ATouchWearsASecondTakesOffAndOnlyThatSlotAndItsPartne
     EXPECT_FALSE(Effect().ActiveSelf()) << "taking off plays no effect";
     EXPECT_FALSE(Checked(item->index));
     EXPECT_EQ(Checked(fallback), fallback != -1) << "the check mark moves to the default";
-    EXPECT_EQ(app.Window().m_CharSlot->m_CurSetCostumObj[static_cast<std::size_t>(c.slot)] != nullptr,
-              fallback != -1);
+    EXPECT_EQ(app.Window().m_CharSlot->m_CurSetCostumObj[static_cast<std::size_t>(c.slot)] != nullptr, fallback != -1);
 
     Touch(item->index);
     EXPECT_EQ(app.Worn(c.slot), item->index) << "worn again";
@@ -122,11 +121,8 @@ TEST_F(SelectCharWearTest, OwnedFreeJobAndPrizeItemsAreWornAtOnce) {
   const struct {
     BuyType buyType;
     int owned;
-  } cases[] = {{BuyType::Free, 1},
-               {BuyType::Jewels, 1},
-               {BuyType::Reward, 0},
-               {BuyType::Prize, 0},
-               {BuyType::Advertisement, 1}};
+  } cases[] = {
+      {BuyType::Free, 1}, {BuyType::Jewels, 1}, {BuyType::Reward, 0}, {BuyType::Prize, 0}, {BuyType::Advertisement, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE("buy type " + std::to_string(static_cast<int>(c.buyType)));
     ItemTable* item = app.FirstItem([&](const ItemTable& i) {
@@ -154,8 +150,13 @@ TEST_F(SelectCharWearTest, PricedAndAdvertisedItemsAreOfferedAndNotWorn) {
     GameMessageType box;
     std::string boxText;
   } cases[] = {
-      {"an advertised item, no advertisement ready", BuyType::Advertisement, false, 0, ErrorList::GetErrorText(117),
-       {}, ""},
+      {"an advertised item, no advertisement ready",
+       BuyType::Advertisement,
+       false,
+       0,
+       ErrorList::GetErrorText(117),
+       {},
+       ""},
       {"an advertised item", BuyType::Advertisement, true, 0, "", GameMessageType::BuyItemAds,
        ErrorList::GetErrorText(127)},
       {"a priced item, too few jewels", BuyType::Jewels, false, 0, ErrorList::GetErrorText(108), {}, ""},
@@ -170,8 +171,7 @@ TEST_F(SelectCharWearTest, PricedAndAdvertisedItemsAreOfferedAndNotWorn) {
     app.ShowListOf(*item);
     // Something of the same list is worn and checked.
     const ItemTable* free = app.FirstItem([&](const ItemTable& i) {
-      return i.Category == item->Category && i.m_iSubCATIndex == item->m_iSubCATIndex &&
-             HasBuyType(i, BuyType::Free);
+      return i.Category == item->Category && i.m_iSubCATIndex == item->m_iSubCATIndex && HasBuyType(i, BuyType::Free);
     });
     ASSERT_NE(free, nullptr);
     if (app.Worn(item->Category) != free->index) {

@@ -12,8 +12,7 @@ namespace cv::test {
 
 inline GameTableManager& EditorShippedTables() {
   static GameTableManager tables = [] {
-    GameTableManager loaded(
-        ContentFolderTextSource(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "content"));
+    GameTableManager loaded(ContentFolderTextSource(std::filesystem::path(CORVINELLE_SOURCE_DIR) / "content"));
     if (const auto error = loaded.LoadGameTable()) {
       ADD_FAILURE() << error->m_Message;
     }

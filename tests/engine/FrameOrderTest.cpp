@@ -57,8 +57,8 @@ TEST_F(EngineTest, LifecycleHooksRunOnceInUnityOrder) {
   auto& rec = n.AddComponent<Recorder>("r", &journal);
   rec.RecordFrames(true);
   driver.StepFrames(2);
-  const std::vector<std::string> expected = {"r.Awake",  "r.OnEnable",   "r.Start",
-                                             "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"};
+  const std::vector<std::string> expected = {"r.Awake",      "r.OnEnable", "r.Start",     "r.Update",
+                                             "r.LateUpdate", "r.Update",   "r.LateUpdate"};
   EXPECT_EQ(journal, expected);
 }
 

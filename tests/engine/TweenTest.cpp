@@ -27,9 +27,11 @@ double Reference(Ease ease, double t) {
 }
 
 TEST(Easing, MatchesThePublishedFormulasAtSampledPoints) {
-  for (const Ease ease : {Ease::Linear, Ease::OutQuart, Ease::InOutQuart, Ease::InBack, Ease::InOutCirc, Ease::InCirc}) {
+  for (const Ease ease :
+       {Ease::Linear, Ease::OutQuart, Ease::InOutQuart, Ease::InBack, Ease::InOutCirc, Ease::InCirc}) {
     for (const double t : {0.0, 0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9, 1.0}) {
-      EXPECT_NEAR(Evaluate(ease, static_cast<float>(t)), Reference(ease, t), 1e-5) << static_cast<int>(ease) << " t=" << t;
+      EXPECT_NEAR(Evaluate(ease, static_cast<float>(t)), Reference(ease, t), 1e-5)
+          << static_cast<int>(ease) << " t=" << t;
     }
   }
   EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0.0f);  // it backs up first

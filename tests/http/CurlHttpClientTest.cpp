@@ -1,12 +1,12 @@
 // The curl back end against a loopback HTTP server on an ephemeral port.
-#include "platform/http/CurlHttpClient.h"
-
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <future>
 #include <thread>
+
+#include "platform/http/CurlHttpClient.h"
 
 namespace cv {
 namespace {
@@ -40,7 +40,9 @@ class LoopbackServer {
     m_thread.join();
   }
 
-  std::string Url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(m_port) + std::string(path); }
+  std::string Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + std::string(path);
+  }
   void Release() {
     if (!m_releasedSet) {
       m_releasedSet = true;
@@ -76,7 +78,8 @@ TEST(CurlHttpClient, PostsFormEncodedFieldsAndKeepsTheBodyIntact) {
   ASSERT_TRUE(transfer->IsDone());
   EXPECT_FALSE(transfer->IsFailed()) << transfer->Error();
   EXPECT_EQ(transfer->Status(), 200);
-  EXPECT_EQ(transfer->Body(), "application/x-www-form-urlencoded\n" + FormEncode({{"data", sealed}, {"note", "a b&c\xed\x95\x9c"}}));
+  EXPECT_EQ(transfer->Body(),
+            "application/x-www-form-urlencoded\n" + FormEncode({{"data", sealed}, {"note", "a b&c\xed\x95\x9c"}}));
   EXPECT_EQ(client.RunningCount(), 0u);
 }
 

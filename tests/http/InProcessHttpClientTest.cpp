@@ -1,6 +1,6 @@
-#include "platform/http/InProcessHttpClient.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/http/InProcessHttpClient.h"
 
 namespace cv {
 namespace {

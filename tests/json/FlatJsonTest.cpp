@@ -20,12 +20,14 @@ TEST(FlatJsonWriter, EscapesExactlyAsTheTransportExpects) {
       {"say \"hi\" \\ now", R"("say \"hi\" \\ now")"},
       {"\n\r\t\f\b", R"("\n\r\t\f\b")"},
       {std::string("\x00\x01\x1f\x7f", 4), R"("\u0000\u0001\u001F\u007F")"},
-      {"\xed\x95\x9c\xea\xb8\x80", R"("\uD55C\uAE00")"},    // Korean
+      {"\xed\x95\x9c\xea\xb8\x80", R"("\uD55C\uAE00")"},  // Korean
       {"caf\xc3\xa9", R"("caf\u00E9")"},
-      {"\xf0\x9f\x98\x80", R"("\uD83D\uDE00")"},           // above U+FFFF: a UTF-16 pair
-      {"a\xff" "b\xc3", R"("a\uFFFDb\uFFFD")"},              // not UTF-8
-      {"\xed\xa0\x80", R"("\uFFFD\uFFFD\uFFFD")"},           // an encoded surrogate
-      {"\xc0\xaf", R"("\uFFFD\uFFFD")"},                     // an overlong form
+      {"\xf0\x9f\x98\x80", R"("\uD83D\uDE00")"},  // above U+FFFF: a UTF-16 pair
+      {"a\xff"
+       "b\xc3",
+       R"("a\uFFFDb\uFFFD")"},                      // not UTF-8
+      {"\xed\xa0\x80", R"("\uFFFD\uFFFD\uFFFD")"},  // an encoded surrogate
+      {"\xc0\xaf", R"("\uFFFD\uFFFD")"},            // an overlong form
   };
   for (const auto& [text, json] : cases) {
     EXPECT_EQ(Quoted(text), json);

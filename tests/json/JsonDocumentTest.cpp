@@ -1,6 +1,6 @@
-#include "platform/json/JsonDocument.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/json/JsonDocument.h"
 
 namespace cv {
 namespace {

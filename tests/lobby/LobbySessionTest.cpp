@@ -168,8 +168,7 @@ TEST_P(LobbySession, DressTheAvatarComeBackToItAndWatchTheLobbyAdvertisement) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, LobbySession, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& backend) {
-                           return backend.param == Backend::Sqlite ? std::string("Sqlite")
-                                                                   : std::string("Postgres");
+                           return backend.param == Backend::Sqlite ? std::string("Sqlite") : std::string("Postgres");
                          });
 
 }  // namespace

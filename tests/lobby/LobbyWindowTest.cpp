@@ -61,9 +61,7 @@ class Lobby : public ::testing::Test {
     user = Main::m_UserData;
     lobby = &app.Lobby();
     lobby->m_OpenVoting = [this](bool ads) { opened.push_back(ads ? "voting after ads" : "voting"); };
-    lobby->m_OpenEvaluation = [this](bool ads) {
-      opened.push_back(ads ? "evaluation after ads" : "evaluation");
-    };
+    lobby->m_OpenEvaluation = [this](bool ads) { opened.push_back(ads ? "evaluation after ads" : "evaluation"); };
   }
 
   std::string Text(int number) const { return ErrorList::GetErrorText(number); }
@@ -153,9 +151,7 @@ TEST_F(Lobby, DailyLimitsRefuseWithTheToastFromTheirEdge) {
   const auto roomEntered = [this](RoomType mode) {
     return [this, mode] { return app.State() == GAMEROOMSTATE::SELECTCHAR && app.Room().m_RoomType == mode; };
   };
-  const auto clickButton = [this](const char* button) {
-    return [this, button] { app.Click(kButtons + button); };
-  };
+  const auto clickButton = [this](const char* button) { return [this, button] { app.Click(kButtons + button); }; };
   const auto openedOnce = [this](const char* what) {
     return [this, what] { return opened == std::vector<std::string>{what}; };
   };
@@ -166,10 +162,8 @@ TEST_F(Lobby, DailyLimitsRefuseWithTheToastFromTheirEdge) {
        openedOnce("evaluation")},
       {"evaluation 30", &UserData::m_TodayEvaluationCnt, 30, [this] { lobby->ClickEvaluationBtn(); },
        openedOnce("evaluation")},
-      {"upload 9", &UserData::m_TodayContestUploadCnt, 9, clickButton("Contest"),
-       roomEntered(RoomType::Contest)},
-      {"upload 10", &UserData::m_TodayContestUploadCnt, 10, clickButton("Contest"),
-       roomEntered(RoomType::Contest)},
+      {"upload 9", &UserData::m_TodayContestUploadCnt, 9, clickButton("Contest"), roomEntered(RoomType::Contest)},
+      {"upload 10", &UserData::m_TodayContestUploadCnt, 10, clickButton("Contest"), roomEntered(RoomType::Contest)},
       {"battle 29", &UserData::m_TodayBattleCnt, 29, clickButton("Battle"), roomEntered(RoomType::Battle)},
       {"battle 30", &UserData::m_TodayBattleCnt, 30, clickButton("Battle"), roomEntered(RoomType::Battle)},
   };
@@ -333,8 +327,7 @@ TEST_F(Lobby, AWatchedAdvertisementAsksTheServerAndTwoHundredJewelsFlyToTheServe
   const FlatJsonMembers request = std::get<FlatJsonMembers>(ReadFlatJsonObject(app.SentJson(sentBefore)));
   const FlatJsonMembers expected = protocol::MakeRequest<protocol::LobbyAdsReward>({{"UserID", "42"}});
   ASSERT_GE(request.size(), expected.size());
-  EXPECT_EQ(FlatJsonMembers(request.begin(), request.begin() + static_cast<std::ptrdiff_t>(expected.size())),
-            expected);
+  EXPECT_EQ(FlatJsonMembers(request.begin(), request.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
   app.StepFrames(2);
   EXPECT_EQ(app.Toasts().front(), Format(Text(LobbyWindow::kAdsRewardText), 150));
   EXPECT_NE(app.Toasts().front().find("150"), std::string::npos);

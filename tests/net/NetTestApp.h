@@ -71,9 +71,9 @@ class ScriptedServer {
   }
 
   std::string CommandOf(const HttpSentRequest& request) const {
-    const std::string json =
-        request.m_Fields.size() == 1 ? AES256::Decrypt256(request.m_Fields[0].second, kNetTestKey, kNetTestIv).value_or("")
-                                     : std::string();
+    const std::string json = request.m_Fields.size() == 1
+                                 ? AES256::Decrypt256(request.m_Fields[0].second, kNetTestKey, kNetTestIv).value_or("")
+                                 : std::string();
     constexpr std::string_view kSelect = "\"select\":\"";
     const std::size_t start = json.find(kSelect);
     if (start == std::string::npos) {
@@ -89,8 +89,9 @@ class ScriptedServer {
 };
 
 inline GameTestOptions WithNet(GameTestOptions options, InProcessHttpClient& http) {
-  options.features.insert(options.features.begin(), MakeNetFeature({http, "http://127.0.0.1:8940/",
-                                                                    std::string(kNetTestKey), kNetTestIv, NetTestBuild()}));
+  options.features.insert(
+      options.features.begin(),
+      MakeNetFeature({http, "http://127.0.0.1:8940/", std::string(kNetTestKey), kNetTestIv, NetTestBuild()}));
   return options;
 }
 

@@ -2,12 +2,11 @@
 // the test. Unique per object, so tests may run in parallel.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace cv::test {
 

@@ -15,9 +15,9 @@ namespace cv::protocol {
 namespace {
 
 TEST(MakeRequest, PutsSelectFirstThenTheKeysInTheCommandsOrder) {
-  const RequestMembers members =
-      MakeRequest<BuyItem>({{"UserID", "7"}, {"Ads", "1"}, {"BuyItemIndex", std::nullopt}});
-  EXPECT_EQ(members, (RequestMembers{{"select", "buyitem"}, {"UserID", "7"}, {"Ads", "1"}, {"BuyItemIndex", std::nullopt}}));
+  const RequestMembers members = MakeRequest<BuyItem>({{"UserID", "7"}, {"Ads", "1"}, {"BuyItemIndex", std::nullopt}});
+  EXPECT_EQ(members,
+            (RequestMembers{{"select", "buyitem"}, {"UserID", "7"}, {"Ads", "1"}, {"BuyItemIndex", std::nullopt}}));
 }
 
 TEST(MakeRequest, NamesAKeyGivenOutOfPlace) {

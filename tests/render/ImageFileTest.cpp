@@ -13,8 +13,9 @@ Image Gradient(int width, int height) {
   Image image = Image::Filled(width, height, kTransparent);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      image.Set(x, y, {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 20), 77,
-                       static_cast<std::uint8_t>(255 - x)});
+      image.Set(x, y,
+                {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 20), 77,
+                 static_cast<std::uint8_t>(255 - x)});
     }
   }
   return image;

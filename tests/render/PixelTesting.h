@@ -12,8 +12,7 @@
 
 namespace cv {
 
-inline const std::filesystem::path kFixtures =
-    std::filesystem::path(CORVINELLE_SOURCE_DIR) / "tests/render/fixtures";
+inline const std::filesystem::path kFixtures = std::filesystem::path(CORVINELLE_SOURCE_DIR) / "tests/render/fixtures";
 
 inline std::unique_ptr<SoftwareRenderer> MakeSoftware(int width = 64, int height = 64) {
   auto renderer = SoftwareRenderer::Create(width, height);
@@ -25,10 +24,10 @@ inline ::testing::AssertionResult Near(Color actual, Color expected, int toleran
   const auto off = [&](std::uint8_t a, std::uint8_t b) { return std::abs(int{a} - int{b}) > tolerance; };
   if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
       off(actual.a, expected.a)) {
-    return ::testing::AssertionFailure()
-           << "got (" << int{actual.r} << ", " << int{actual.g} << ", " << int{actual.b} << ", "
-           << int{actual.a} << "), expected (" << int{expected.r} << ", " << int{expected.g} << ", "
-           << int{expected.b} << ", " << int{expected.a} << ")";
+    return ::testing::AssertionFailure() << "got (" << int{actual.r} << ", " << int{actual.g} << ", " << int{actual.b}
+                                         << ", " << int{actual.a} << "), expected (" << int{expected.r} << ", "
+                                         << int{expected.g} << ", " << int{expected.b} << ", " << int{expected.a}
+                                         << ")";
   }
   return ::testing::AssertionSuccess();
 }

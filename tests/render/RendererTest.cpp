@@ -66,7 +66,7 @@ TEST(SoftwareRenderer, ClipStackIntersectsAndRestores) {
   renderer->FillRect({0, 0, 64, 64}, kRed);
   ASSERT_TRUE(renderer->CurrentClip().has_value());
   EXPECT_EQ(*renderer->CurrentClip(), (RectF{16, 0, 16, 32}));
-  renderer->PopClip();                  // back to the left half
+  renderer->PopClip();  // back to the left half
   renderer->FillRect({0, 40, 64, 10}, kGreen);
   renderer->PushClip({100, 100, 5, 5});  // outside everything: nothing drawn or counted
   const int calls = renderer->DrawCalls();
@@ -118,8 +118,9 @@ TEST(SoftwareRenderer, ScreenAndRenderTargetDrawTheSame) {
   Image picture = Image::Filled(8, 8, kTransparent);
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) {
-      picture.Set(x, y, {static_cast<std::uint8_t>(x * 32), 200, static_cast<std::uint8_t>(y * 32),
-                         static_cast<std::uint8_t>(40 + x * 25)});
+      picture.Set(x, y,
+                  {static_cast<std::uint8_t>(x * 32), 200, static_cast<std::uint8_t>(y * 32),
+                   static_cast<std::uint8_t>(40 + x * 25)});
     }
   }
   const auto texture = renderer->CreateTexture(picture);

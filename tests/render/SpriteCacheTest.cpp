@@ -78,10 +78,9 @@ TEST(NineSlice, CornersKeepTheirSizeWhileEdgesAndCentreStretch) {
     Color expected;
   };
   const Probe probes[] = {
-      {1, 1, kRed},   {2, 2, kRed},    {38, 30, kRed},  {37, 2, kRed},  // corners, 4 pixels each
-      {6, 6, kBlue},  {33, 25, kBlue}, {20, 16, kBlue},                  // centre reaches 4 px in
-      {20, 1, kGreen}, {1, 16, kGreen}, {38, 16, kGreen}, {20, 30, kGreen},
-      {45, 16, kBlack},                                                  // outside dst
+      {1, 1, kRed},    {2, 2, kRed},    {38, 30, kRed},   {37, 2, kRed},                       // corners, 4 pixels each
+      {6, 6, kBlue},   {33, 25, kBlue}, {20, 16, kBlue},                                       // centre reaches 4 px in
+      {20, 1, kGreen}, {1, 16, kGreen}, {38, 16, kGreen}, {20, 30, kGreen}, {45, 16, kBlack},  // outside dst
   };
   for (const Probe& probe : probes) {
     EXPECT_TRUE(Near(image.At(probe.x, probe.y), probe.expected, 8)) << "at " << probe.x << ", " << probe.y;

@@ -58,8 +58,7 @@ TEST_F(Text, WrapsAtSpacesThaiByCharacterAndBreaksAtNewlines) {
   EXPECT_EQ(F().WrapLines("one\n", style), (std::vector<std::string>{"one", ""}));
 
   style.wrapWidth = F().Measure("Hello world", style).w + 2;
-  EXPECT_EQ(F().WrapLines("Hello world Hello world", style),
-            (std::vector<std::string>{"Hello world", "Hello world"}));
+  EXPECT_EQ(F().WrapLines("Hello world Hello world", style), (std::vector<std::string>{"Hello world", "Hello world"}));
 
   style.wrapWidth = F().Measure("สวัสดี", style).w;
   const auto thai = F().WrapLines("สวัสดีครับสวัสดีค่ะ", style);
@@ -78,8 +77,7 @@ TEST_F(Text, WrapsAtSpacesThaiByCharacterAndBreaksAtNewlines) {
   }
   EXPECT_EQ(joined, "สวัสดีครับสวัสดีค่ะ");
 
-  const SizeI wrapped =
-      F().Measure("Hello world Hello world", {.wrapWidth = F().Measure("Hello world", {}).w + 2});
+  const SizeI wrapped = F().Measure("Hello world Hello world", {.wrapWidth = F().Measure("Hello world", {}).w + 2});
   EXPECT_GT(wrapped.h, F().Measure("Hello world", {}).h);
 }
 
@@ -109,8 +107,7 @@ TEST_F(Text, AlignmentPlacesShortLines) {
   const auto firstInkColumn = [](const Image& image, int row0, int row1) {
     for (int x = 0; x < image.width; ++x) {
       for (int y = row0; y < row1; ++y) {
-        if (image.At(x, y).a > 100)
-          return x;
+        if (image.At(x, y).a > 100) return x;
       }
     }
     return image.width;

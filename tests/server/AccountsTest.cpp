@@ -42,13 +42,22 @@ TEST_P(Accounts, NicknamesLoseInvisibleAndDirectionChangingCharacters) {
     std::string m_Sent;
     std::string m_Kept;
   } cases[] = {
-      {"abc\xE2\x80\xAE" "def", "abcdef"},                       // U+202E right-to-left override
-      {"a\xE2\x80\x8B" "b\xE2\x80\x8D" "c\xEF\xBB\xBF", "abc"},  // zero-width space, joiner, BOM
-      {"x\xC2\x85y\xC2\x9B" "z", "xyz"},                         // C1 controls (NEL, CSI)
-      {"one\xE2\x80\xA8two\xE2\x80\xA9", "onetwo"},              // line and paragraph separators
-      {"\xE2\x81\xA6" "iso\xE2\x81\xA9\xE2\x80\x8F", "iso"},     // isolates, right-to-left mark
-      {"\x1B[31mred\x7F", "[31mred"},                            // ESC and DEL
-      {"\xE3\x85\xA4\xE2\x80\x8B", "NoName"},                    // a Hangul filler and nothing else
+      {"abc\xE2\x80\xAE"
+       "def",
+       "abcdef"},  // U+202E right-to-left override
+      {"a\xE2\x80\x8B"
+       "b\xE2\x80\x8D"
+       "c\xEF\xBB\xBF",
+       "abc"},  // zero-width space, joiner, BOM
+      {"x\xC2\x85y\xC2\x9B"
+       "z",
+       "xyz"},                                       // C1 controls (NEL, CSI)
+      {"one\xE2\x80\xA8two\xE2\x80\xA9", "onetwo"},  // line and paragraph separators
+      {"\xE2\x81\xA6"
+       "iso\xE2\x81\xA9\xE2\x80\x8F",
+       "iso"},                                 // isolates, right-to-left mark
+      {"\x1B[31mred\x7F", "[31mred"},          // ESC and DEL
+      {"\xE3\x85\xA4\xE2\x80\x8B", "NoName"},  // a Hangul filler and nothing else
       {"\xED\x95\x9C\xEA\xB8\x80 name", "\xED\x95\x9C\xEA\xB8\x80 name"},
   };
   int device = 0;

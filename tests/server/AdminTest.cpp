@@ -1,8 +1,7 @@
-#include "server/admin/AdminCommands.h"
-
 #include <gtest/gtest.h>
 
 #include "ServerHarness.h"
+#include "server/admin/AdminCommands.h"
 
 namespace cv {
 namespace {

@@ -42,8 +42,7 @@ TEST(TryReport, KeepsSpendingAndAdvertisementViewsAndHoldsBackTheRest) {
     const TryCounters stored{{5, 5, 5}, {2, 2, 2}};
     const TryCounters reported{{c.m_ReportedLeft, c.m_ReportedLeft, c.m_ReportedLeft},
                                {c.m_ReportedAds, c.m_ReportedAds, c.m_ReportedAds}};
-    const TryReport report =
-        ReconcileTryReport(stored, reported, {c.m_ViewsToday, c.m_ViewsToday, c.m_ViewsToday});
+    const TryReport report = ReconcileTryReport(stored, reported, {c.m_ViewsToday, c.m_ViewsToday, c.m_ViewsToday});
     EXPECT_EQ(report.m_Kept.m_Left, (TryValues{c.m_KeptLeft, c.m_KeptLeft, c.m_KeptLeft})) << c.m_Name;
     EXPECT_EQ(report.m_Kept.m_AdsSeen, (TryValues{c.m_KeptAds, c.m_KeptAds, c.m_KeptAds})) << c.m_Name;
     EXPECT_EQ(report.m_NewViews, (TryValues{c.m_KeptAds - 2, c.m_KeptAds - 2, c.m_KeptAds - 2})) << c.m_Name;
@@ -75,9 +74,9 @@ class AdsTry : public testing::TestWithParam<Backend> {
   std::vector<std::string> CountersAtLogin() {
     m_player = std::make_unique<PlayerSession>(*m_server, "tries-device");
     const auto fields = m_player->LoginFields();
-    return {std::string(fields["RandomLeftCnt"]),    std::string(fields["SaveLeftCnt"]),
-            std::string(fields["ResetLeftCnt"]),     std::string(fields["RandomAdsShowCnt"]),
-            std::string(fields["SaveAdsShowCnt"]),   std::string(fields["ResetAdsShowCnt"])};
+    return {std::string(fields["RandomLeftCnt"]),  std::string(fields["SaveLeftCnt"]),
+            std::string(fields["ResetLeftCnt"]),   std::string(fields["RandomAdsShowCnt"]),
+            std::string(fields["SaveAdsShowCnt"]), std::string(fields["ResetAdsShowCnt"])};
   }
 
   std::unique_ptr<ServerHarness> m_server;
@@ -105,10 +104,10 @@ TEST_P(AdsTry, AdvertisementViewsCountAgainstTheDayAndServerGrantsRaiseTheCeilin
   const std::string many = std::to_string(kLimit + 20);
   const test::ParsedAnswer first = Report({"1000", "3", "5", many, "0", "0"});
   EXPECT_EQ(first.m_Code, "2");
-  EXPECT_EQ(first.m_Records.at(0), (std::vector<std::string>{std::to_string(5 + kLimit * kPer), "3", "5",
-                                                             std::to_string(kLimit), "0", "0"}));
-  EXPECT_EQ(test::Fields<protocol::UpdateAdsTry::Record>(Report({"1000", "3", "5", many, "0", "0"}).m_Records.at(0))
-                ["RandomLeftCnt"],
+  EXPECT_EQ(first.m_Records.at(0),
+            (std::vector<std::string>{std::to_string(5 + kLimit * kPer), "3", "5", std::to_string(kLimit), "0", "0"}));
+  EXPECT_EQ(test::Fields<protocol::UpdateAdsTry::Record>(
+                Report({"1000", "3", "5", many, "0", "0"}).m_Records.at(0))["RandomLeftCnt"],
             std::to_string(5 + kLimit * kPer));
 
   // The next day opens room again.
@@ -118,9 +117,7 @@ TEST_P(AdsTry, AdvertisementViewsCountAgainstTheDayAndServerGrantsRaiseTheCeilin
             (std::vector<std::string>{random, "3", "5", many, "0", "0"}));
 
   // Tries the server grants itself (a job's reward, a shop offer) pass the next report.
-  m_server->Db().Transact(TxMode::Write, [&](Transaction& tx) {
-    GrantTries(tx, m_player->Id(), {100, 10, 10});
-  });
+  m_server->Db().Transact(TxMode::Write, [&](Transaction& tx) { GrantTries(tx, m_player->Id(), {100, 10, 10}); });
   const std::string randomGranted = std::to_string(5 + (kLimit + 20) * kPer + 100);
   const test::ParsedAnswer granted = Report({randomGranted, "13", "15", many, "0", "0"});
   EXPECT_EQ(granted.m_Code, "1");
@@ -129,9 +126,8 @@ TEST_P(AdsTry, AdvertisementViewsCountAgainstTheDayAndServerGrantsRaiseTheCeilin
 
 TEST_P(AdsTry, MalformedCountersChangeNothing) {
   const std::vector<std::vector<std::string>> cases = {
-      {"5", "3", "5", "0", "0"},       {"-1", "3", "5", "0", "0", "0"},
-      {"5", "3", "5", "0", "0", "-1"}, {"5", "x", "5", "0", "0", "0"},
-      {"5", "3", "", "0", "0", "0"},   {"2147483648", "3", "5", "0", "0", "0"},
+      {"5", "3", "5", "0", "0"},      {"-1", "3", "5", "0", "0", "0"}, {"5", "3", "5", "0", "0", "-1"},
+      {"5", "x", "5", "0", "0", "0"}, {"5", "3", "", "0", "0", "0"},   {"2147483648", "3", "5", "0", "0", "0"},
   };
   const std::string before = m_player->State();
   for (const std::vector<std::string>& counters : cases) {
@@ -140,8 +136,7 @@ TEST_P(AdsTry, MalformedCountersChangeNothing) {
   EXPECT_EQ(m_player->State(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdsTry, testing::Values(Backend::Sqlite, Backend::Postgres),
-                         test::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdsTry, testing::Values(Backend::Sqlite, Backend::Postgres), test::BackendName);
 
 }  // namespace
 }  // namespace cv

@@ -38,8 +38,7 @@ class BuyItem : public testing::TestWithParam<Backend> {
   std::pair<std::string, std::string> LastLedgerRow() {
     return m_server->Db().Transact(TxMode::Read, [&](Transaction& tx) {
       const SqlRow row =
-          tx.Query("SELECT delta, reason FROM jewel_ledger WHERE player_id = $1 ORDER BY id DESC",
-                   {m_player->Id()})
+          tx.Query("SELECT delta, reason FROM jewel_ledger WHERE player_id = $1 ORDER BY id DESC", {m_player->Id()})
               .at(0);
       return std::pair(row.Text(0), row.Text(1));
     });
@@ -64,8 +63,7 @@ TEST_P(BuyItem, ExactlyThePriceBuysAndOneJewelShortIsRefused) {
   ASSERT_EQ(bought.m_Code, "1");
   EXPECT_EQ(bought.m_Records, (std::vector<std::vector<std::string>>{{std::to_string(priced.index), "0"}}));
   EXPECT_EQ(m_player->Jewels(), 0);
-  EXPECT_EQ(LastLedgerRow(),
-            std::pair(std::to_string(-priced.m_isPrice), "buyitem:" + std::to_string(priced.index)));
+  EXPECT_EQ(LastLedgerRow(), std::pair(std::to_string(-priced.m_isPrice), "buyitem:" + std::to_string(priced.index)));
 }
 
 TEST_P(BuyItem, TheTablesPriceIsChargedWhateverTheRequestClaims) {
@@ -74,7 +72,8 @@ TEST_P(BuyItem, TheTablesPriceIsChargedWhateverTheRequestClaims) {
   const test::ParsedAnswer bought =
       Buy(priced, "0", {{"Price", "1"}, {"m_isPrice", "1"}, {"HaveJewel", "999999"}, {"BuyType", "0"}});
   ASSERT_EQ(bought.m_Code, "1");
-  EXPECT_EQ(test::Fields<protocol::BuyItem::Record>(bought.m_Records.at(0))["HaveJewel"], std::to_string(500 - priced.m_isPrice));
+  EXPECT_EQ(test::Fields<protocol::BuyItem::Record>(bought.m_Records.at(0))["HaveJewel"],
+            std::to_string(500 - priced.m_isPrice));
   EXPECT_EQ(m_player->Jewels(), 500 - priced.m_isPrice);
 }
 
@@ -88,18 +87,18 @@ TEST_P(BuyItem, OnlyJewelItemsAndAdvertisementItemsAreSoldTheirOwnWay) {
     const char* m_Command;
   };
   const Case cases[] = {
-      {std::to_string(ItemOfBuyType(protocol::BuyType::Free).index), "0", "buyitem"},  // free
+      {std::to_string(ItemOfBuyType(protocol::BuyType::Free).index), "0", "buyitem"},    // free
       {std::to_string(ItemOfBuyType(protocol::BuyType::Reward).index), "0", "buyitem"},  // jobs and daily rewards only
       {std::to_string(ItemOfBuyType(protocol::BuyType::Reward).index), "1", "buyitem"},
       {std::to_string(ItemOfBuyType(protocol::BuyType::Prize).index), "0", "buyitem"},  // contest prize
-      {std::to_string(pack.index), "0", "buyitem"},              // shop pack
-      {std::to_string(priced.index), "1", "buyitem"},            // a jewel item for an advertisement
-      {std::to_string(ads.index), "0", "buyitem"},               // an advertisement item for jewels
-      {"999999", "0", "buyitem"},                                // not in the table
+      {std::to_string(pack.index), "0", "buyitem"},                                     // shop pack
+      {std::to_string(priced.index), "1", "buyitem"},  // a jewel item for an advertisement
+      {std::to_string(ads.index), "0", "buyitem"},     // an advertisement item for jewels
+      {"999999", "0", "buyitem"},                      // not in the table
       {"99999999999", "0", "buyitem"},
       {"", "0", "error"},
       {"12abc", "0", "error"},
-      {"0" + std::to_string(priced.index), "0", "error"},   // one spelling per number
+      {"0" + std::to_string(priced.index), "0", "error"},  // one spelling per number
       {"+" + std::to_string(priced.index), "0", "error"},
       {std::to_string(priced.index), "-0", "error"},
       {std::to_string(priced.index), "00", "error"},
@@ -108,13 +107,14 @@ TEST_P(BuyItem, OnlyJewelItemsAndAdvertisementItemsAreSoldTheirOwnWay) {
   };
   const std::string before = m_player->State();
   for (const Case& c : cases) {
-    const test::ParsedAnswer answer =
-        m_player->Send<protocol::BuyItem>({{"UserID", m_player->Account()}, {"Ads", c.m_Ads}, {"BuyItemIndex", c.m_Index}});
+    const test::ParsedAnswer answer = m_player->Send<protocol::BuyItem>(
+        {{"UserID", m_player->Account()}, {"Ads", c.m_Ads}, {"BuyItemIndex", c.m_Index}});
     EXPECT_EQ(answer.m_Command, c.m_Command) << c.m_Index << " Ads " << c.m_Ads;
     EXPECT_EQ(answer.m_Code, "0") << c.m_Index << " Ads " << c.m_Ads;
     EXPECT_TRUE(answer.m_Records.empty());
   }
-  EXPECT_EQ(m_player->SendAsIs(protocol::BuyItem::kName, {{std::string(protocol::BuyItem::Key("Ads")), "0"}}).m_Command, "error");
+  EXPECT_EQ(m_player->SendAsIs(protocol::BuyItem::kName, {{std::string(protocol::BuyItem::Key("Ads")), "0"}}).m_Command,
+            "error");
   EXPECT_EQ(m_player->State(), before);
 }
 
@@ -186,8 +186,7 @@ TEST_P(BuyItem, TheLedgerSumsToTheBalanceAfterMixedPurchasesAndRewards) {
   EXPECT_EQ(m_player->LedgerSum(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BuyItem, testing::Values(Backend::Sqlite, Backend::Postgres),
-                         test::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, BuyItem, testing::Values(Backend::Sqlite, Backend::Postgres), test::BackendName);
 
 }  // namespace
 }  // namespace cv

@@ -122,7 +122,7 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsInTheirSlotsAreSaved) {
       CostumeWith(4, "4294967297"),
       Join(DefaultSlots()) + ",",
       CostumeWith(static_cast<std::size_t>(priced.Category), std::to_string(priced.index)),  // not bought
-      CostumeWith(static_cast<std::size_t>(pack.Category), std::to_string(pack.index)),  // pack not bought
+      CostumeWith(static_cast<std::size_t>(pack.Category), std::to_string(pack.index)),      // pack not bought
       // Free items, but outside their category's slot.
       Join(std::vector<std::string>(kCostumeSlotCount, std::to_string(hairDefault))),
       CostumeWith(kBodySlot, std::to_string(freeHair.index)),
@@ -138,8 +138,7 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsInTheirSlotsAreSaved) {
   EXPECT_EQ(m_player->SendAsIs(SaveCostume::kName).m_Command, "error");
   EXPECT_EQ(m_player->State(), before);
 
-  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(prize.Category), std::to_string(prize.index))).m_Code,
-            "1");
+  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(prize.Category), std::to_string(prize.index))).m_Code, "1");
   EXPECT_EQ(Save(CostumeWith(kHairSlot, std::to_string(freeHair.index))).m_Code, "1");
   // Once bought (the item, or its pack) the same items may be saved.
   ASSERT_EQ(m_player
@@ -147,11 +146,9 @@ TEST_P(Costumes, OnlyThirtyThreeValuesOfWearableItemsInTheirSlotsAreSaved) {
                     {{"UserID", m_player->Account()}, {"Ads", "0"}, {"BuyItemIndex", std::to_string(priced.index)}})
                 .m_Code,
             "1");
-  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(priced.Category), std::to_string(priced.index))).m_Code,
-            "1");
+  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(priced.Category), std::to_string(priced.index))).m_Code, "1");
   SetShopBuys(test::ShippedTables().Find_SHT_TableByPackIndex(pack.m_BuyType)->index, 1);
-  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(pack.Category), std::to_string(pack.index))).m_Code,
-            "1");
+  EXPECT_EQ(Save(CostumeWith(static_cast<std::size_t>(pack.Category), std::to_string(pack.index))).m_Code, "1");
 }
 
 TEST_P(Costumes, TheFortiethSaveFitsTheFortyFirstDoesNotUntilMoreSlotsAreBought) {
@@ -184,8 +181,7 @@ TEST_P(Costumes, ConcurrentSavesAtTheLastFreePlaceSaveOne) {
     saved += answer.m_Code == "1" ? 1 : 0;
   }
   EXPECT_EQ(saved, 1);
-  EXPECT_EQ(m_player->Send<GetCharInfo>().m_Records.size(),
-            static_cast<std::size_t>(rules::kCostumeBaseCapacity));
+  EXPECT_EQ(m_player->Send<GetCharInfo>().m_Records.size(), static_cast<std::size_t>(rules::kCostumeBaseCapacity));
 }
 
 TEST_P(Costumes, OnlyTheOwnerDeletesACostume) {
@@ -208,15 +204,14 @@ TEST_P(Costumes, OnlyTheOwnerDeletesACostume) {
   EXPECT_EQ(Delete(*m_player, mine).m_Code, "0");
 
   const std::string unchanged = m_player->State();
-  for (const std::string& id : {std::string(), std::string("abc"), std::string("1.5"), std::string("99999999999999999999"),
-                                "0" + mine, "+" + mine}) {
+  for (const std::string& id : {std::string(), std::string("abc"), std::string("1.5"),
+                                std::string("99999999999999999999"), "0" + mine, "+" + mine}) {
     EXPECT_EQ(Delete(*m_player, id).m_Command, "error") << id;
   }
   EXPECT_EQ(m_player->State(), unchanged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Costumes, testing::Values(Backend::Sqlite, Backend::Postgres),
-                         test::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, Costumes, testing::Values(Backend::Sqlite, Backend::Postgres), test::BackendName);
 
 }  // namespace
 }  // namespace cv

@@ -27,9 +27,11 @@ std::string Echo(const HttpServerRequest& request) { return request.m_ClientAddr
 // An echo server on a free loopback port, started.
 class EchoServer {
  public:
-  explicit EchoServer(HttpServerOptions options = {},
-                      std::function<HttpServerReply(const HttpServerRequest&)> handler =
-                          [](const HttpServerRequest& request) { return HttpServerReply{200, Echo(request)}; })
+  explicit EchoServer(
+      HttpServerOptions options = {}, std::function<HttpServerReply(const HttpServerRequest&)> handler =
+                                          [](const HttpServerRequest& request) {
+                                            return HttpServerReply{200, Echo(request)};
+                                          })
       : m_server(std::move(handler), std::move(options)) {
     const std::optional<int> port = m_server.Bind("127.0.0.1", 0);
     EXPECT_TRUE(port.has_value()) << m_server.Error();

@@ -27,9 +27,7 @@ class LobbyAdsReward : public testing::TestWithParam<Backend> {
     ASSERT_FALSE(m_login.m_Account.empty());
   }
 
-  test::ParsedAnswer Reward() {
-    return Reward(m_login.m_Account, m_login.m_LoginKey);
-  }
+  test::ParsedAnswer Reward() { return Reward(m_login.m_Account, m_login.m_LoginKey); }
   // The request with the given account id and login key (the login keys name this test's account).
   test::ParsedAnswer Reward(const std::string& userId, const std::string& loginKey) {
     return m_server->Call(test::WithLoginKeys(protocol::MakeRequest<protocol::LobbyAdsReward>({{"UserID", userId}}),
@@ -40,10 +38,9 @@ class LobbyAdsReward : public testing::TestWithParam<Backend> {
   std::pair<std::int64_t, std::int64_t> JewelsAndLedger() {
     const std::int64_t id = std::stoll(m_login.m_Account);
     return m_server->Db().Transact(TxMode::Read, [id](Transaction& tx) {
-      return std::pair(tx.Query("SELECT jewels FROM players WHERE id = $1", {id}).at(0).Integer(0),
-                       tx.Query("SELECT COALESCE(SUM(delta), 0) FROM jewel_ledger WHERE player_id = $1", {id})
-                           .at(0)
-                           .Integer(0));
+      return std::pair(
+          tx.Query("SELECT jewels FROM players WHERE id = $1", {id}).at(0).Integer(0),
+          tx.Query("SELECT COALESCE(SUM(delta), 0) FROM jewel_ledger WHERE player_id = $1", {id}).at(0).Integer(0));
     });
   }
 
@@ -88,7 +85,8 @@ TEST_P(LobbyAdsReward, RefusesPastFiveADayAndTenInAllWithoutChangingAnything) {
   for (int i = 1; i <= 5; ++i) {
     const test::ParsedAnswer answer = Reward();
     ASSERT_EQ(answer.m_Code, "1") << "reward " << i;
-    EXPECT_EQ(test::Fields<protocol::LobbyAdsReward::Record>(answer.m_Records.at(0))["TodayLobbyShowAdsCnt"], std::to_string(i));
+    EXPECT_EQ(test::Fields<protocol::LobbyAdsReward::Record>(answer.m_Records.at(0))["TodayLobbyShowAdsCnt"],
+              std::to_string(i));
   }
   std::string before = m_server->Fingerprint();
   const test::ParsedAnswer sixth = Reward();
@@ -157,8 +155,7 @@ TEST_P(LobbyAdsReward, ActsOnlyForTheAccountOfTheLoginKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, LobbyAdsReward, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& backend) {
-                           return backend.param == Backend::Sqlite ? std::string("Sqlite")
-                                                                   : std::string("Postgres");
+                           return backend.param == Backend::Sqlite ? std::string("Sqlite") : std::string("Postgres");
                          });
 
 }  // namespace

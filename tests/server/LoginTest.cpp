@@ -19,7 +19,9 @@ std::string Zeros(std::size_t count) {
   return out;
 }
 
-std::size_t CountPieces(std::string_view list) { return static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1; }
+std::size_t CountPieces(std::string_view list) {
+  return static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1;
+}
 
 TEST(Login, ANewPlayerGetsFortyFieldsWithTheStartValues) {
   ServerHarness server;
@@ -58,19 +60,17 @@ TEST(Login, ANewPlayerGetsFortyFieldsWithTheStartValues) {
   EXPECT_EQ(f["NameChangeTicketCnt"], "1");
   EXPECT_EQ(f["ProfileImgIndex"], "0");
   const protocol::Name<Login::Record> zeros[] = {
-      "ContestRewardIndex", "UploadLockEndTime", "VoteLockEndTime", "BattleEndTime",
-      "EvaluationEndTime", "BirthYear", "BirthMonth", "RandomAdsShowCnt",
-      "SaveAdsShowCnt", "ResetAdsShowCnt", "TodayVoteCnt", "TodayBattleCnt",
-      "TodayContestUploadCnt", "TodayEvaluationCnt", "Google5Star", "LobbyShowAdsCnt",
-      "TodayLobbyShowAdsCnt"};
+      "ContestRewardIndex", "UploadLockEndTime",   "VoteLockEndTime",       "BattleEndTime",      "EvaluationEndTime",
+      "BirthYear",          "BirthMonth",          "RandomAdsShowCnt",      "SaveAdsShowCnt",     "ResetAdsShowCnt",
+      "TodayVoteCnt",       "TodayBattleCnt",      "TodayContestUploadCnt", "TodayEvaluationCnt", "Google5Star",
+      "LobbyShowAdsCnt",    "TodayLobbyShowAdsCnt"};
   for (const protocol::Name<Login::Record> name : zeros) {
     EXPECT_EQ(f[name], "0") << name.Text();
   }
 
   // The start jewels went through the ledger.
-  const auto ledger = server.Db().Transact(TxMode::Read, [](Transaction& tx) {
-    return tx.Query("SELECT delta, balance, reason FROM jewel_ledger", {});
-  });
+  const auto ledger = server.Db().Transact(
+      TxMode::Read, [](Transaction& tx) { return tx.Query("SELECT delta, balance, reason FROM jewel_ledger", {}); });
   ASSERT_EQ(ledger.size(), 1u);
   EXPECT_EQ(ledger[0].Text(0), "500");
   EXPECT_EQ(ledger[0].Text(2), "start");
@@ -105,8 +105,8 @@ TEST(Login, RequestsWithoutAValidSessionAreKeyErrors) {
   }
   // Keys that prove one account do not reach another one's data.
   const test::LoginResult other = server.Login("device-two");
-  const test::ParsedAnswer crossed = server.Call(
-      {{select, command}, {userId, other.m_Account}, {account, login.m_Account}, {key, login.m_LoginKey}});
+  const test::ParsedAnswer crossed =
+      server.Call({{select, command}, {userId, other.m_Account}, {account, login.m_Account}, {key, login.m_LoginKey}});
   EXPECT_EQ(crossed.m_Command, "error");
 }
 
@@ -141,9 +141,10 @@ TEST(Login, ANewDayClearsTheDailyCountersAndTheMissions) {
   const test::LoginResult login = server.Login("device-one");
   const std::int64_t id = std::stoll(login.m_Account);
   server.Db().Transact(TxMode::Write, [&](Transaction& tx) {
-    tx.Exec("UPDATE players SET today_vote_cnt = 4, today_alba_cnt = 2, random_left = 9, mission_state = '3,-1' "
-            "WHERE id = $1",
-            {id});
+    tx.Exec(
+        "UPDATE players SET today_vote_cnt = 4, today_alba_cnt = 2, random_left = 9, mission_state = '3,-1' "
+        "WHERE id = $1",
+        {id});
   });
   server.SetNow(test::kTestNow + 3600);
   const std::vector<std::string> sameDayRecord = server.Login("device-one").m_Answer.m_Records.at(0);

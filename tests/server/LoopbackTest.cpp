@@ -104,7 +104,8 @@ TEST_F(Loopback, PipelinedLoginsAreAllAnsweredInOrder) {
     std::string requests;
     for (int i = 0; i < count; ++i) {
       const std::string device = "pipe-" + std::to_string(count) + "-" + std::to_string(i);
-      requests += test::PostRequest("/game/endpoint", test::RequestBody(test::LoginMembers(device, "Pipe" + std::to_string(i))));
+      requests += test::PostRequest("/game/endpoint",
+                                    test::RequestBody(test::LoginMembers(device, "Pipe" + std::to_string(i))));
     }
     test::RawHttpConnection client(m_port);
     ASSERT_TRUE(client.Send(requests));
@@ -126,8 +127,8 @@ TEST(InProcessTransport, CarriesTheClientsRequestsToTheServerInTheSameProcess) {
     const EndpointReply reply = server.Server().Handle(request.m_Body, "127.0.0.1");
     return HttpReply{reply.m_Status, reply.m_Body, ""};
   });
-  const auto transfer =
-      client.Post("http://127.0.0.1/", {{"data", test::TestCipher().Seal(WriteFlatJson(LoginRequest("inproc-phone")))}});
+  const auto transfer = client.Post("http://127.0.0.1/",
+                                    {{"data", test::TestCipher().Seal(WriteFlatJson(LoginRequest("inproc-phone")))}});
   client.Poll();
   ASSERT_TRUE(transfer->IsDone());
   EXPECT_EQ(test::ParseAnswerLine(test::TestCipher().Open(transfer->Body()).value_or("")).m_Command, "login");

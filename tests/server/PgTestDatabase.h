@@ -2,20 +2,19 @@
 // starts (its URL in CORVINELLE_TEST_PG_URL), dropped at the end. Tests skip when there is none.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <libpq-fe.h>
 
 #include <cstdlib>
 #include <random>
 #include <string>
 
-#include <gtest/gtest.h>
-
 namespace cv::test {
 
 inline const char* PgTestUrl() { return std::getenv("CORVINELLE_TEST_PG_URL"); }
 
-#define CV_SKIP_WITHOUT_POSTGRES()                                                                       \
-  if (cv::test::PgTestUrl() == nullptr) {                                                                \
+#define CV_SKIP_WITHOUT_POSTGRES()                                                                                   \
+  if (cv::test::PgTestUrl() == nullptr) {                                                                            \
     GTEST_SKIP() << "CORVINELLE_TEST_PG_URL is not set (./test starts PostgreSQL through scripts/test-services.sh)"; \
   }
 

@@ -16,8 +16,7 @@ namespace cv::test {
 
 class PlayerSession {
  public:
-  PlayerSession(ServerHarness& server, const std::string& device)
-      : m_server(server), m_login(server.Login(device)) {
+  PlayerSession(ServerHarness& server, const std::string& device) : m_server(server), m_login(server.Login(device)) {
     EXPECT_FALSE(m_login.m_Account.empty()) << "login failed for " << device;
     m_id = m_login.m_Account.empty() ? 0 : std::stoll(m_login.m_Account);
   }
@@ -49,9 +48,7 @@ class PlayerSession {
   }
 
   std::int64_t Jewels() { return Number("SELECT jewels FROM players WHERE id = $1"); }
-  std::int64_t LedgerSum() {
-    return Number("SELECT COALESCE(SUM(delta), 0) FROM jewel_ledger WHERE player_id = $1");
-  }
+  std::int64_t LedgerSum() { return Number("SELECT COALESCE(SUM(delta), 0) FROM jewel_ledger WHERE player_id = $1"); }
 
   // Through the wallet, so the ledger still sums to the total.
   void SetJewels(std::int64_t total) {

@@ -1,7 +1,6 @@
 // The PostgreSQL storage's bounded pool: a few connections per process however many threads ask, and
 // none kept once they have been unused for the configured time (skipped when no PostgreSQL is set up).
 #include <gtest/gtest.h>
-
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -92,7 +91,8 @@ TEST(PostgresPool, UnusedConnectionsAreClosedAfterTheIdleTime) {
   }
   EXPECT_EQ(open, 0);
   // And the pool opens connections again when work comes back.
-  EXPECT_EQ(storage.Transact(TxMode::Read, [](Transaction& tx) { return tx.Query("SELECT 1", {}).at(0).Integer(0); }), 1);
+  EXPECT_EQ(storage.Transact(TxMode::Read, [](Transaction& tx) { return tx.Query("SELECT 1", {}).at(0).Integer(0); }),
+            1);
 }
 
 TEST(PostgresPool, AFailedTransactionGivesItsConnectionBack) {
@@ -103,7 +103,8 @@ TEST(PostgresPool, AFailedTransactionGivesItsConnectionBack) {
     EXPECT_THROW(storage.Transact(TxMode::Read, [](Transaction& tx) { tx.Query("SELECT nonsense FROM nowhere", {}); }),
                  StorageError);
   }
-  EXPECT_EQ(storage.Transact(TxMode::Read, [](Transaction& tx) { return tx.Query("SELECT 2", {}).at(0).Integer(0); }), 2);
+  EXPECT_EQ(storage.Transact(TxMode::Read, [](Transaction& tx) { return tx.Query("SELECT 2", {}).at(0).Integer(0); }),
+            2);
 }
 
 }  // namespace

@@ -22,12 +22,27 @@ TEST(Answer, FramesRecordsSoNRecordsSplitIntoNPlusOnePieces) {
 
 TEST(ParseDecimal, ReadsOnlyTheOneSpellingOfEachNumber) {
   const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {
-      {"0", 0}, {"7", 7}, {"8004", 8004}, {"-1", -1}, {"-2147483648", -2147483648LL},
-      {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN},
-      {"08004", std::nullopt}, {"00", std::nullopt}, {"-0", std::nullopt}, {"-01", std::nullopt},
-      {"+1", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"", std::nullopt},
-      {"-", std::nullopt}, {"1e3", std::nullopt}, {"0x10", std::nullopt}, {"١", std::nullopt},
-      {"9223372036854775808", std::nullopt}, {"000000000000000000000001", std::nullopt},
+      {"0", 0},
+      {"7", 7},
+      {"8004", 8004},
+      {"-1", -1},
+      {"-2147483648", -2147483648LL},
+      {"9223372036854775807", INT64_MAX},
+      {"-9223372036854775808", INT64_MIN},
+      {"08004", std::nullopt},
+      {"00", std::nullopt},
+      {"-0", std::nullopt},
+      {"-01", std::nullopt},
+      {"+1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"1e3", std::nullopt},
+      {"0x10", std::nullopt},
+      {"١", std::nullopt},
+      {"9223372036854775808", std::nullopt},
+      {"000000000000000000000001", std::nullopt},
       {std::string_view("1\0", 2), std::nullopt},
   };
   for (const auto& [text, value] : cases) {
@@ -37,8 +52,8 @@ TEST(ParseDecimal, ReadsOnlyTheOneSpellingOfEachNumber) {
 
 TEST(RequestCodec, DecodesTheClientsEnvelopeAndKeepsNullLoginKeys) {
   const RequestCodec codec(test::TestCipher());
-  const std::string sealed = test::TestCipher().Seal(
-      WriteFlatJson({{"select", "login"}, {"GoogleID", "a1b2c3d4e5"}, {"UserIDLoginKey", std::nullopt}, {"LoginKey", "-1"}}));
+  const std::string sealed = test::TestCipher().Seal(WriteFlatJson(
+      {{"select", "login"}, {"GoogleID", "a1b2c3d4e5"}, {"UserIDLoginKey", std::nullopt}, {"LoginKey", "-1"}}));
   const auto decoded = codec.Decode(sealed);
   ASSERT_TRUE(std::holds_alternative<Request>(decoded)) << std::get<std::string>(decoded);
   const Request& request = std::get<Request>(decoded);

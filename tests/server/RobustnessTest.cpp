@@ -15,7 +15,8 @@ using test::ServerHarness;
 
 // A sealed login whose byte `at` of the cipher text is changed by `flip`, as a padding-oracle probe.
 std::string Probe(std::size_t fromEnd, int flip) {
-  std::string cipher = Base64Decode(test::TestCipher().Seal(WriteFlatJson(test::LoginMembers("probe-device", "p")))).value();
+  std::string cipher =
+      Base64Decode(test::TestCipher().Seal(WriteFlatJson(test::LoginMembers("probe-device", "p")))).value();
   cipher[cipher.size() - fromEnd] = static_cast<char>(cipher[cipher.size() - fromEnd] ^ flip);
   return FormEncode({{"data", Base64Encode(cipher)}});
 }
@@ -25,13 +26,19 @@ TEST(Robustness, EveryBodyThatIsNoRequestGetsOneAndTheSameAnswer) {
   const LogCapture quiet;
   const std::string cipher = Base64Decode(test::TestCipher().Seal(R"({"select":"login","GoogleID":"x"})")).value();
   std::vector<std::string> bodies = {
-      "", "foo=bar", "data", "%zz=1", "data=%4",                         // not form-encoded, no "data"
-      FormEncode({{"data", "not base64!"}}), FormEncode({{"data", "bm90IGEgY2lwaGVy"}}),  // bad Base64, no blocks
-      FormEncode({{"data", Base64Encode(cipher.substr(0, 16))}}),        // cut: bad padding
-      FormEncode({{"data", EnvelopeCipher::Create("someone-elses-key-0123456789abcd", test::kTestIv)->Seal(
-                               R"({"select":"login"})")}}),
-      FormEncode({{"data", test::TestCipher().Seal("[]")}}),             // wrong shape
-      FormEncode({{"data", test::TestCipher().Seal("login?1&")}}),       // not JSON
+      "",
+      "foo=bar",
+      "data",
+      "%zz=1",
+      "data=%4",  // not form-encoded, no "data"
+      FormEncode({{"data", "not base64!"}}),
+      FormEncode({{"data", "bm90IGEgY2lwaGVy"}}),                  // bad Base64, no blocks
+      FormEncode({{"data", Base64Encode(cipher.substr(0, 16))}}),  // cut: bad padding
+      FormEncode(
+          {{"data",
+            EnvelopeCipher::Create("someone-elses-key-0123456789abcd", test::kTestIv)->Seal(R"({"select":"login"})")}}),
+      FormEncode({{"data", test::TestCipher().Seal("[]")}}),        // wrong shape
+      FormEncode({{"data", test::TestCipher().Seal("login?1&")}}),  // not JSON
       FormEncode({{"data", test::TestCipher().Seal("{\"select\":\"login\",\"GoogleID\":\"\xff\xfe\"}")}}),  // bad UTF-8
       FormEncode({{"data", test::TestCipher().Seal(R"({"select":5})")}}),
       FormEncode({{"data", test::TestCipher().Seal(R"({"GoogleID":"x"})")}}),
@@ -77,8 +84,11 @@ TEST(Robustness, RandomAndTruncatedBodiesChangeNothing) {
   const std::string before = server.Fingerprint();
   const LogCapture quiet;
 
-  const std::string json = WriteFlatJson({{"select", "login"}, {"GoogleID", "device-new"}, {"UserNickName", "n"},
-                                          {"UserIDLoginKey", std::nullopt}, {"LoginKey", "-1"}});
+  const std::string json = WriteFlatJson({{"select", "login"},
+                                          {"GoogleID", "device-new"},
+                                          {"UserNickName", "n"},
+                                          {"UserIDLoginKey", std::nullopt},
+                                          {"LoginKey", "-1"}});
   const std::string sealed = test::TestCipher().Seal(json);
   const std::string body = FormEncode({{"data", sealed}});
   std::mt19937 random(20251223);
@@ -119,9 +129,12 @@ TEST(Robustness, ThrottledRequestsAreRefusedWithoutTouchingState) {
 
   limits.m_PerAddress = {0.001, 1};
   ServerHarness crowded(test::Backend::Sqlite, limits);
-  EXPECT_EQ(crowded.Server().Handle(test::RequestBody({{"select", "login"}, {"GoogleID", "x1"}}), "10.0.0.1").m_Status, 200);
-  EXPECT_EQ(crowded.Server().Handle(test::RequestBody({{"select", "login"}, {"GoogleID", "x2"}}), "10.0.0.1").m_Status, 429);
-  EXPECT_EQ(crowded.Server().Handle(test::RequestBody({{"select", "login"}, {"GoogleID", "x3"}}), "10.0.0.2").m_Status, 200);
+  EXPECT_EQ(crowded.Server().Handle(test::RequestBody({{"select", "login"}, {"GoogleID", "x1"}}), "10.0.0.1").m_Status,
+            200);
+  EXPECT_EQ(crowded.Server().Handle(test::RequestBody({{"select", "login"}, {"GoogleID", "x2"}}), "10.0.0.1").m_Status,
+            429);
+  EXPECT_EQ(crowded.Server().Handle(test::RequestBody({{"select", "login"}, {"GoogleID", "x3"}}), "10.0.0.2").m_Status,
+            200);
   EXPECT_EQ(crowded.PlayerCount(), 2);
 }
 

@@ -133,8 +133,8 @@ class ServerHarness {
     } else {
       m_storage = std::make_unique<SqliteStorage>(m_folder.Path() / "server.sqlite3");
     }
-    m_endpoint = std::make_unique<Endpoint>(*m_storage, ShippedTables(), RequestCodec(TestCipher()),
-                                            Clock(), limits, keyLimits, accounts);
+    m_endpoint = std::make_unique<Endpoint>(*m_storage, ShippedTables(), RequestCodec(TestCipher()), Clock(), limits,
+                                            keyLimits, accounts);
   }
 
   Storage& Db() { return *m_storage; }
@@ -150,7 +150,9 @@ class ServerHarness {
   void SetNow(std::int64_t now) { m_now = now; }
   std::int64_t Now() const { return m_now; }
   // The clock the test sets, for another endpoint on the same database.
-  ServerClock Clock() { return ServerClock(0, [this] { return m_now.load(); }); }
+  ServerClock Clock() {
+    return ServerClock(0, [this] { return m_now.load(); });
+  }
 
   // Posts a request and opens the answer; an HTTP error or an answer that does not open fails the test.
   ParsedAnswer Call(const FlatJsonMembers& members, std::string_view address = kClientAddress) {
@@ -200,9 +202,8 @@ class ServerHarness {
   }
 
   std::int64_t PlayerCount() {
-    return m_storage->Transact(TxMode::Read, [](Transaction& tx) {
-      return tx.Query("SELECT COUNT(*) FROM players", {}).at(0).Integer(0);
-    });
+    return m_storage->Transact(
+        TxMode::Read, [](Transaction& tx) { return tx.Query("SELECT COUNT(*) FROM players", {}).at(0).Integer(0); });
   }
 
  private:

@@ -1,6 +1,5 @@
 // How the SQLite storage sets the library and its connections up.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include "../platform/TempFolder.h"

@@ -31,12 +31,14 @@ TEST_P(StorageSuite, MigrationsRunOnceAndAreRecorded) {
   // Versions leave gaps (each part of the server numbers its own), so "once" is: a second run adds nothing.
   const auto recorded = [&] {
     return m_server->Db().Transact(TxMode::Read, [](Transaction& tx) {
-      const SqlRow row = tx.Query("SELECT COUNT(*), COUNT(DISTINCT version), MAX(version) FROM schema_migrations", {}).at(0);
+      const SqlRow row =
+          tx.Query("SELECT COUNT(*), COUNT(DISTINCT version), MAX(version) FROM schema_migrations", {}).at(0);
       return std::tuple(row.Integer(0), row.Integer(1), row.Integer(2));
     });
   };
   const auto before = recorded();
-  const std::int64_t version = m_server->Db().Transact(TxMode::Write, [](Transaction& tx) { return ApplyMigrations(tx); });
+  const std::int64_t version =
+      m_server->Db().Transact(TxMode::Write, [](Transaction& tx) { return ApplyMigrations(tx); });
   EXPECT_EQ(version, LatestSchemaVersion());
   EXPECT_EQ(recorded(), before);
   const auto [rows, versions, latest] = before;
@@ -54,8 +56,9 @@ TEST_P(StorageSuite, AFailedTransactionLeavesNothingBehind) {
                                          throw std::runtime_error("stop");
                                        }),
                std::runtime_error);
-  EXPECT_THROW(m_server->Db().Transact(TxMode::Write, [](Transaction& tx) { tx.Exec("SELECT nonsense FROM nowhere", {}); }),
-               StorageError);
+  EXPECT_THROW(
+      m_server->Db().Transact(TxMode::Write, [](Transaction& tx) { tx.Exec("SELECT nonsense FROM nowhere", {}); }),
+      StorageError);
   EXPECT_EQ(m_server->Fingerprint(), before);
 }
 
@@ -68,7 +71,8 @@ TEST_P(StorageSuite, TheWalletWritesALedgerRowAndNeverGoesBelowZero) {
   EXPECT_EQ(spent, 300);
   EXPECT_FALSE(refused.has_value());
   const auto ledger = m_server->Db().Transact(TxMode::Read, [&](Transaction& tx) {
-    return tx.Query("SELECT delta, balance, reason, request_id FROM jewel_ledger WHERE player_id = $1 ORDER BY id", {id});
+    return tx.Query("SELECT delta, balance, reason, request_id FROM jewel_ledger WHERE player_id = $1 ORDER BY id",
+                    {id});
   });
   ASSERT_EQ(ledger.size(), 2u);
   EXPECT_EQ(ledger[1].Text(0), "-200");
@@ -90,9 +94,8 @@ TEST_P(StorageSuite, ConcurrentFirstLoginsOfOneDeviceMakeOnePlayer) {
   for (const std::string& account : accounts) {
     EXPECT_EQ(account, accounts[0]);
   }
-  const std::int64_t ledgerRows = m_server->Db().Transact(TxMode::Read, [](Transaction& tx) {
-    return tx.Query("SELECT COUNT(*) FROM jewel_ledger", {}).at(0).Integer(0);
-  });
+  const std::int64_t ledgerRows = m_server->Db().Transact(
+      TxMode::Read, [](Transaction& tx) { return tx.Query("SELECT COUNT(*) FROM jewel_ledger", {}).at(0).Integer(0); });
   EXPECT_EQ(ledgerRows, 1);
 }
 
@@ -126,9 +129,9 @@ TEST_P(StorageSuite, TextWithANulCharacterIsRefusedAndStoresNothing) {
     EXPECT_NE(login.m_Answer.m_Payload.find("NUL character"), std::string::npos) << login.m_Answer.m_Payload;
   }
   EXPECT_EQ(m_server->Fingerprint(), before);
-  EXPECT_THROW(m_server->Db().Transact(TxMode::Read,
-                                       [](Transaction& tx) { tx.Query("SELECT $1", {std::string("a\0b", 3)}); }),
-               RefusedValueError);
+  EXPECT_THROW(
+      m_server->Db().Transact(TxMode::Read, [](Transaction& tx) { tx.Query("SELECT $1", {std::string("a\0b", 3)}); }),
+      RefusedValueError);
   EXPECT_EQ(m_server->Login("device-one").m_Answer.m_Command, "login");  // the storage still works
 }
 
@@ -138,17 +141,16 @@ TEST_P(StorageSuite, AnAnswerBuilderRunsAfterTheCommit) {
   Storage& db = m_server->Db();
   const ServerClock clock;
   Dispatcher dispatcher(db, test::ShippedTables(), clock);
-  dispatcher.Register("probe", CommandEntry{TxMode::Write, false, [&](CommandContext& context) -> CommandReply {
-                                              context.m_Tx.Exec("UPDATE players SET jewels = 777 WHERE id = $1", {id});
-                                              return AnswerBuilder([&] {
-                                                const std::int64_t seen = db.Transact(TxMode::Read, [&](Transaction& tx) {
-                                                  return tx.Query("SELECT jewels FROM players WHERE id = $1", {id})
-                                                      .at(0)
-                                                      .Integer(0);
-                                                });
-                                                return Answer("probe", std::to_string(seen));
-                                              });
-                                            }});
+  dispatcher.Register(
+      "probe", CommandEntry{TxMode::Write, false, [&](CommandContext& context) -> CommandReply {
+                              context.m_Tx.Exec("UPDATE players SET jewels = 777 WHERE id = $1", {id});
+                              return AnswerBuilder([&] {
+                                const std::int64_t seen = db.Transact(TxMode::Read, [&](Transaction& tx) {
+                                  return tx.Query("SELECT jewels FROM players WHERE id = $1", {id}).at(0).Integer(0);
+                                });
+                                return Answer("probe", std::to_string(seen));
+                              });
+                            }});
   const Answer answer = dispatcher.Dispatch(Request(FlatJsonMembers{{"select", "probe"}}), "req-probe", "127.0.0.1");
   EXPECT_EQ(answer.Line(), Answer("probe", "777").Line());
 }

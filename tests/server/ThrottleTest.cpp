@@ -37,10 +37,10 @@ TEST(Throttle, RequestsNamingAPlayerWithWrongKeysDoNotSpendThatPlayersBucket) {
   const LogCapture quiet;
   for (int i = 0; i < 50; ++i) {
     for (const std::string& account : {victim.Account(), "0" + victim.Account(), "00" + victim.Account()}) {
-      const test::ParsedAnswer answer = server.Call(
-          test::WithLoginKeys(protocol::MakeRequest<protocol::GetCharInfo>({{"UserID", account}}), account,
-                              std::to_string(i + 1)),
-          "10.6.6.6");
+      const test::ParsedAnswer answer =
+          server.Call(test::WithLoginKeys(protocol::MakeRequest<protocol::GetCharInfo>({{"UserID", account}}), account,
+                                          std::to_string(i + 1)),
+                      "10.6.6.6");
       EXPECT_EQ(answer.m_Command, "keyerror") << account;
     }
   }

@@ -71,7 +71,8 @@ TEST_P(WrongLoginKey, AnAccountLocksAfterItsLimitEvenForTheRightKeyAndTheLockDou
   EXPECT_NE(text.find(locked + "60 s"), std::string::npos) << text;
   EXPECT_NE(text.find(locked + "120 s"), std::string::npos) << text;
   std::size_t lines = 0;
-  for (std::size_t at = text.find("wrong login keys:"); at != std::string::npos; at = text.find("wrong login keys:", at + 1)) {
+  for (std::size_t at = text.find("wrong login keys:"); at != std::string::npos;
+       at = text.find("wrong login keys:", at + 1)) {
     ++lines;
   }
   EXPECT_EQ(lines, 2u) << text;  // once per lock, not once per request

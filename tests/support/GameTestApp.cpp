@@ -41,9 +41,9 @@ std::unique_ptr<GameFeature> LayoutsFeature(std::vector<std::string> layouts) {
 }
 
 GameTestApp::GameTestApp(GameTestOptions options)
-    : GameTestPlatform(options),
-      TestApp(options.app),
-      m_services{Audio(), m_notifier, m_vibrator, m_device, m_folder.Path(), options.app.contentRoot, {}} {
+    : GameTestPlatform(options), TestApp(options.app), m_services{Audio(),  m_notifier,      m_vibrator,
+                                                                  m_device, m_folder.Path(), options.app.contentRoot,
+                                                                  {}} {
   Main::Reset();
   ErrorList::Clear();
   for (const auto& [name, line] : options.localFiles) {
@@ -73,15 +73,13 @@ std::string GameTestApp::LocalFile(const std::string& name) const {
 void GameTestApp::LoadErrorTexts() {
   const int language = Main::m_UserData->m_SelectedLanguageIndex;
   if (const auto error = ErrorList::Load_ErrorListFile(ContentFolderTextSource(m_services.contentRoot),
-                                                      ErrorList::kResource, language)) {
+                                                       ErrorList::kResource, language)) {
     Log::Error("GameTestApp: " + error->m_Message);
   }
   FillFixedTextLabels();
 }
 
-void GameTestApp::FinishLogin() {
-  Main::m_UserData->m_isLoginEnd = true;
-}
+void GameTestApp::FinishLogin() { Main::m_UserData->m_isLoginEnd = true; }
 
 std::vector<std::string> GameTestApp::Toasts() const {
   std::vector<const RewardText*> inUse;
@@ -90,7 +88,8 @@ std::vector<std::string> GameTestApp::Toasts() const {
       inUse.push_back(toast);
     }
   }
-  std::sort(inUse.begin(), inUse.end(), [](const RewardText* a, const RewardText* b) { return a->m_UpCnt < b->m_UpCnt; });
+  std::sort(inUse.begin(), inUse.end(),
+            [](const RewardText* a, const RewardText* b) { return a->m_UpCnt < b->m_UpCnt; });
   std::vector<std::string> texts;
   for (const RewardText* toast : inUse) {
     texts.push_back(toast->m_MessageLabel != nullptr ? toast->m_MessageLabel->Text() : std::string());

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "core/GameScene.h"
 #include "core/GameServices.h"
-#include "TempFolder.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/notify/RecordingNotifier.h"
 #include "platform/ui/TestApp.h"

@@ -1,5 +1,4 @@
 #include "UITestSupport.h"
-
 #include "platform/render/Image.h"
 
 namespace cv::test {
@@ -29,14 +28,15 @@ void PrintTo(const Order& c, std::ostream* os) { *os << c.what; }
 
 std::string Square(const char* name, const char* color, const char* extra, const char* nodeKeys = "") {
   return std::string(R"({"name": ")") + name + "\", " + nodeKeys + R"("components": [{"type": "SpriteRenderer",
-      "sprite": "white", "size": [100, 100], "color": ")" + color + "\"" + extra + "}]}";
+      "sprite": "white", "size": [100, 100], "color": ")" +
+         color + "\"" + extra + "}]}";
 }
 
-const std::string kRedFirst = Square("A", "#ff0000", R"(, "sortingOrder": 2)") + ", " +
-                              Square("B", "#0000ff", R"(, "sortingOrder": 1)");
-const std::string kGroup = R"({"name": "G", "components": [{"type": "SortingGroup", "sortingOrder": 5}], "children": [)" +
-                           Square("A", "#ff0000", R"(, "sortingOrder": -3)") + "]}, " +
-                           Square("B", "#0000ff", R"(, "sortingOrder": 3)");
+const std::string kRedFirst =
+    Square("A", "#ff0000", R"(, "sortingOrder": 2)") + ", " + Square("B", "#0000ff", R"(, "sortingOrder": 1)");
+const std::string kGroup =
+    R"({"name": "G", "components": [{"type": "SortingGroup", "sortingOrder": 5}], "children": [)" +
+    Square("A", "#ff0000", R"(, "sortingOrder": -3)") + "]}, " + Square("B", "#0000ff", R"(, "sortingOrder": 3)");
 const std::string kInsideGroup = R"({"name": "G", "components": [{"type": "SortingGroup"}], "children": [)" +
                                  Square("A", "#ff0000", R"(, "sortingOrder": 1)") + ", " +
                                  Square("B", "#0000ff", R"(, "sortingOrder": 0)") + "]}";

@@ -31,12 +31,15 @@ const BadLayout kBadLayouts[] = {
     {"unknown handler", R"({"name": "W", "components": [{"type": "TestWindow"}], "children": [{"name": "B",
        "components": [{"type": "UIButton", "onClick": {"target": "/", "component": "TestWindow", "handler": "ClickNope"}}]}]})",
      R"(W/B: UIButton has no handler "ClickNope" on TestWindow)"},
-    {"handler nobody has", R"({"name": "W", "components": [{"type": "UIButton", "onClick": {"handler": "ClickNope"}}]})",
+    {"handler nobody has",
+     R"({"name": "W", "components": [{"type": "UIButton", "onClick": {"handler": "ClickNope"}}]})",
      R"(W: UIButton has no handler "ClickNope" on any component of "/")"},
-    {"handler target missing", R"({"name": "W", "components": [{"type": "UIButton", "onClick": {"target": "X", "handler": "ClickOk"}}]})",
+    {"handler target missing",
+     R"({"name": "W", "components": [{"type": "UIButton", "onClick": {"target": "X", "handler": "ClickOk"}}]})",
      R"(W: UIButton: no handler target at "X")"},
     {"unknown node key", R"({"name": "W", "colour": 1})", R"(W: unknown node key "colour")"},
-    {"node without a name", R"({"name": "W", "children": [{"pos": [0, 0]}]})", R"(W: a node needs a "name" (a string without '/'))"},
+    {"node without a name", R"({"name": "W", "children": [{"pos": [0, 0]}]})",
+     R"(W: a node needs a "name" (a string without '/'))"},
     {"include not found", R"({"name": "W", "children": [{"name": "I", "include": "test_nope"}]})",
      R"(W/I: no layout "test_nope" in fixtures/layouts or fixtures/prefabs)"},
     {"include beside children", R"({"name": "W", "include": "test_row", "children": []})",
@@ -52,7 +55,8 @@ TEST_P(LayoutErrorTest, NamesTheFileAndNodeAndFailsTheWholeLoad) {
   EXPECT_FALSE(result.Ok()) << bad.what;
   EXPECT_EQ(result.node, nullptr);
   EXPECT_NE(result.ErrorText().find(std::string("inline/bad.json: ") + bad.error), std::string::npos)
-      << bad.what << "\n" << result.ErrorText();
+      << bad.what << "\n"
+      << result.ErrorText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LayoutErrorTest, ::testing::ValuesIn(kBadLayouts));

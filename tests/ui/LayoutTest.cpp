@@ -1,5 +1,4 @@
 #include "UITestSupport.h"
-
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UIPanel.h"

@@ -1,5 +1,4 @@
 #include "UITestSupport.h"
-
 #include "platform/engine/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
@@ -26,7 +25,8 @@ void PrintTo(const Overlap& c, std::ostream* os) { *os << c.what; }
 const Overlap kOverlaps[] = {
     {"higher depth", R"("components": [{"type": "UISprite", "depth": 2, ...}])",
      R"("components": [{"type": "UISprite", "depth": 1, ...}])", "A"},
-    {"later in scene order", R"("components": [{"type": "UISprite", ...}])", R"("components": [{"type": "UISprite", ...}])", "B"},
+    {"later in scene order", R"("components": [{"type": "UISprite", ...}])",
+     R"("components": [{"type": "UISprite", ...}])", "B"},
     {"panel depth before widget depth", R"("components": [{"type": "UIPanel", "depth": 5}, {"type": "UISprite", ...}])",
      R"("components": [{"type": "UIPanel", "depth": 1}, {"type": "UISprite", "depth": 9, ...}])", "A"},
     {"nearer z", R"("pos": [0, 0, -1], "components": [{"type": "UISprite", ...}])",

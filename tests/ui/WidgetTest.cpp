@@ -1,5 +1,4 @@
 #include "UITestSupport.h"
-
 #include "platform/engine/Scene.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/ParticleSystem.h"
@@ -28,10 +27,12 @@ void PrintTo(const GridCase& c, std::ostream* os) { *os << c.what; }
 
 const GridCase kGrids[] = {
     {"rows of two", R"("cellWidth": 100, "cellHeight": 50, "maxPerLine": 2)", {{0, 0, 0}, {100, 0, 0}, {0, -50, 0}}},
-    {"columns of two", R"("cellWidth": 100, "cellHeight": 50, "maxPerLine": 2, "arrangement": "vertical")",
+    {"columns of two",
+     R"("cellWidth": 100, "cellHeight": 50, "maxPerLine": 2, "arrangement": "vertical")",
      {{0, 0, 0}, {0, -50, 0}, {100, 0, 0}}},
     {"one line", R"("cellWidth": 100, "cellHeight": 50)", {{0, 0, 0}, {100, 0, 0}, {200, 0, 0}}},
-    {"sorted by name", R"("cellWidth": 100, "cellHeight": 50, "sorting": "alphabetic")",
+    {"sorted by name",
+     R"("cellWidth": 100, "cellHeight": 50, "sorting": "alphabetic")",
      {{200, 0, 0}, {0, 0, 0}, {100, 0, 0}}},
 };
 
@@ -129,7 +130,7 @@ TEST_F(WidgetTest, TogglesSlidersAndDisabledButtons) {
 
   ASSERT_TRUE(app.Click("UI Root (2D)/Form/Music"));
   EXPECT_TRUE(music->Value());
-  EXPECT_TRUE(musicInHandler);  // button handlers see the new state
+  EXPECT_TRUE(musicInHandler);   // button handlers see the new state
   EXPECT_FALSE(sound->Value());  // same group
   EXPECT_FLOAT_EQ(form.Find("Sound/Check")->GetComponent<UISprite>()->Alpha(), 0.0f);
   ASSERT_TRUE(app.Click("UI Root (2D)/Form/Music"));

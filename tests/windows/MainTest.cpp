@@ -155,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, PauseAndResume,
                                                         "전단지 돌리기 Complete!", "서버와 연결할수 없습니다."},
                                            LanguageCase{SystemLanguage::English, "The contest screening is ready!",
                                                         "Flyer Handout Complete!", "Unable to connect to the server."}),
-                         [](const auto& test) { return test.param.language == SystemLanguage::Korean ? "Korean" : "English"; });
+                         [](const auto& test) {
+                           return test.param.language == SystemLanguage::Korean ? "Korean" : "English";
+                         });
 
 TEST_F(PauseRules, OnlyAJobEndingMoreThanTenSecondsAheadIsNotified) {
   app.FinishLogin();

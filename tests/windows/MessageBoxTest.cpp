@@ -143,8 +143,8 @@ TEST_F(MessageBoxTest, ItemRowShowsTheItemAndKeepsItForAnUnknownId) {
 }
 
 TEST(MessageBoxLanguage, ButtonsSpeakThePlayersLanguage) {
-  for (const auto& [language, yes, ok] : {std::tuple{SystemLanguage::Korean, "예", "확인"},
-                                          std::tuple{SystemLanguage::English, "Yes", "OK"}}) {
+  for (const auto& [language, yes, ok] :
+       {std::tuple{SystemLanguage::Korean, "예", "확인"}, std::tuple{SystemLanguage::English, "Yes", "OK"}}) {
     GameTestOptions options;
     options.language = language;
     GameTestApp app(std::move(options));

@@ -114,8 +114,8 @@ TEST_F(SavedOptionsTest, SavedSwitchesAreShownAndSilenceTheTitleMusic) {
 }
 
 TEST(TutorialWindowTest, ShowsThePictureOfThePlayersLanguageAndClosesAtOnce) {
-  for (const auto& [language, picture] : {std::pair{SystemLanguage::Korean, "tutorial_kor"},
-                                          std::pair{SystemLanguage::English, "tutorial_eng"}}) {
+  for (const auto& [language, picture] :
+       {std::pair{SystemLanguage::Korean, "tutorial_kor"}, std::pair{SystemLanguage::English, "tutorial_eng"}}) {
     GameTestOptions options;
     options.language = language;
     GameTestApp app(std::move(options));

@@ -26,8 +26,7 @@ class AdService {
   virtual void Initialize(std::function<void()> onComplete) = 0;
   virtual void SetRequestConfiguration(const RequestConfiguration& configuration) = 0;
   virtual RequestConfiguration GetRequestConfiguration() const = 0;
-  virtual void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request,
-                    LoadCallback callback) = 0;
+  virtual void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request, LoadCallback callback) = 0;
 
  protected:
   AdService() = default;

@@ -89,10 +89,9 @@ void HouseAdService::Load(AdFormat format, const std::string& adUnitId, const Ad
       return;
     }
     const char* kind = format == AdFormat::Rewarded ? "rewarded" : "interstitial";
-    callback(
-        std::make_unique<HouseAd>(
-            format, *this, Format("house advertisement {0} ({1}) for unit {2}", ++m_Served, kind, adUnitId)),
-        "");
+    callback(std::make_unique<HouseAd>(
+                 format, *this, Format("house advertisement {0} ({1}) for unit {2}", ++m_Served, kind, adUnitId)),
+             "");
   });
 }
 

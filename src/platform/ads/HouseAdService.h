@@ -37,12 +37,9 @@ class HouseAdService final : public AdService {
   ~HouseAdService() override;
 
   void Initialize(std::function<void()> onComplete) override;
-  void SetRequestConfiguration(const RequestConfiguration& configuration) override {
-    m_Configuration = configuration;
-  }
+  void SetRequestConfiguration(const RequestConfiguration& configuration) override { m_Configuration = configuration; }
   RequestConfiguration GetRequestConfiguration() const override { return m_Configuration; }
-  void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request,
-            LoadCallback callback) override;
+  void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request, LoadCallback callback) override;
 
   // The view (nullptr when the layout did not load), for tests and screenshots.
   HouseAdView* View() const { return m_View; }

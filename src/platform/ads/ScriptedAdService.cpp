@@ -45,13 +45,13 @@ void ScriptedAdService::Load(AdFormat format, const std::string& adUnitId, const
 }
 
 std::size_t ScriptedAdService::PendingLoads(AdFormat format) const {
-  return static_cast<std::size_t>(std::count_if(m_Pending.begin(), m_Pending.end(),
-                                                [format](const Pending& p) { return p.format == format; }));
+  return static_cast<std::size_t>(
+      std::count_if(m_Pending.begin(), m_Pending.end(), [format](const Pending& p) { return p.format == format; }));
 }
 
 bool ScriptedAdService::Answer(AdFormat format, const std::function<void(LoadCallback&)>& answer) {
-  const auto it = std::find_if(m_Pending.begin(), m_Pending.end(),
-                               [format](const Pending& p) { return p.format == format; });
+  const auto it =
+      std::find_if(m_Pending.begin(), m_Pending.end(), [format](const Pending& p) { return p.format == format; });
   if (it == m_Pending.end()) {
     return false;
   }
@@ -64,8 +64,7 @@ bool ScriptedAdService::Answer(AdFormat format, const std::function<void(LoadCal
 
 bool ScriptedAdService::Fill(AdFormat format) {
   return Answer(format, [this, format](LoadCallback& callback) {
-    callback(std::make_unique<ScriptedAd>(format, *this, Format("scripted advertisement {0}", ++m_Served)),
-             "");
+    callback(std::make_unique<ScriptedAd>(format, *this, Format("scripted advertisement {0}", ++m_Served)), "");
   });
 }
 

@@ -26,12 +26,9 @@ class ScriptedAdService final : public AdService {
   ~ScriptedAdService() override;
 
   void Initialize(std::function<void()> onComplete) override;
-  void SetRequestConfiguration(const RequestConfiguration& configuration) override {
-    m_Configuration = configuration;
-  }
+  void SetRequestConfiguration(const RequestConfiguration& configuration) override { m_Configuration = configuration; }
   RequestConfiguration GetRequestConfiguration() const override { return m_Configuration; }
-  void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request,
-            LoadCallback callback) override;
+  void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request, LoadCallback callback) override;
 
   int InitializeCount() const { return m_InitializeCount; }
   const std::vector<LoadCall>& Loads() const { return m_Loads; }

@@ -31,9 +31,7 @@ struct MixDeleter {
 using ChunkPtr = std::unique_ptr<Mix_Chunk, MixDeleter>;
 using MusicPtr = std::unique_ptr<Mix_Music, MixDeleter>;
 
-int MixVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 // A chunk played faster or slower: its samples resampled by linear interpolation.
 struct PitchedChunk {
@@ -85,8 +83,7 @@ struct MixerAudio::State {
   // Logs a missing or broken clip the first time only.
   void Report(std::string_view name, const std::filesystem::path& path) {
     if (reported.emplace(name).second) {
-      Log::Error("Audio: cannot load clip \"" + std::string(name) + "\" (" + path.string() +
-                 "): " + Mix_GetError());
+      Log::Error("Audio: cannot load clip \"" + std::string(name) + "\" (" + path.string() + "): " + Mix_GetError());
     }
   }
 

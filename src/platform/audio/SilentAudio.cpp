@@ -14,8 +14,7 @@ void SilentAudio::PlayMusic(std::string_view clipName, bool loop, float volume) 
 void SilentAudio::SetMusicVolume(float volume) { m_musicVolume = std::clamp(volume, 0.0f, 1.0f); }
 
 void SilentAudio::PlayEffect(std::string_view clipName, float volume, float pitch) {
-  m_played.push_back(
-      {PlayRecord::Kind::Effect, std::string(clipName), std::clamp(volume, 0.0f, 1.0f), pitch, false});
+  m_played.push_back({PlayRecord::Kind::Effect, std::string(clipName), std::clamp(volume, 0.0f, 1.0f), pitch, false});
 }
 
 }  // namespace cv

@@ -8,8 +8,7 @@ LogRateLimit::LogRateLimit(int linesPerWindow, std::int64_t windowMs, Clock cloc
     : m_linesPerWindow(linesPerWindow), m_windowMs(windowMs), m_clock(std::move(clock)) {
   if (!m_clock) {
     m_clock = [] {
-      return std::chrono::duration_cast<std::chrono::milliseconds>(
-                 std::chrono::steady_clock::now().time_since_epoch())
+      return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
           .count();
     };
   }

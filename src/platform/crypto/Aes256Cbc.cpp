@@ -13,14 +13,14 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_f
 
 // Runs the whole text through one encryption or decryption; nothing on any failure (for decryption:
 // wrong length or, when `padded`, padding).
-std::optional<std::string> Run(bool encrypt, const Aes256Cbc::Key& key, const Aes256Cbc::Iv& iv,
-                               std::string_view input, bool padded = true) {
+std::optional<std::string> Run(bool encrypt, const Aes256Cbc::Key& key, const Aes256Cbc::Iv& iv, std::string_view input,
+                               bool padded = true) {
   if (input.size() > static_cast<std::size_t>(INT_MAX) - Aes256Cbc::kBlockSize) {
     return std::nullopt;
   }
   const CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-  if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
-                                    encrypt ? 1 : 0) != 1 ||
+  if (!context ||
+      EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1 ||
       EVP_CIPHER_CTX_set_padding(context.get(), padded ? 1 : 0) != 1) {
     return std::nullopt;
   }

@@ -11,14 +11,11 @@ std::optional<EnvelopeCipher> EnvelopeCipher::Create(std::string_view keyText, c
     return std::nullopt;
   }
   Aes256Cbc::Key key{};
-  std::transform(keyText.begin(), keyText.end(), key.begin(),
-                 [](char c) { return static_cast<std::uint8_t>(c); });
+  std::transform(keyText.begin(), keyText.end(), key.begin(), [](char c) { return static_cast<std::uint8_t>(c); });
   return EnvelopeCipher(Aes256Cbc(key, iv));
 }
 
-std::string EnvelopeCipher::Seal(std::string_view plain) const {
-  return Base64Encode(m_cipher.Encrypt(plain));
-}
+std::string EnvelopeCipher::Seal(std::string_view plain) const { return Base64Encode(m_cipher.Encrypt(plain)); }
 
 std::optional<std::string> EnvelopeCipher::Open(std::string_view sealed) const {
   const std::optional<std::string> cipher = Base64Decode(sealed);

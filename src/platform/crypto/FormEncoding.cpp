@@ -1,4 +1,5 @@
 #include "platform/crypto/FormEncoding.h"
+
 #include "platform/crypto/Hex.h"
 
 namespace cv {
@@ -37,8 +38,8 @@ std::string FormEscape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
-    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                      c == '-' || c == '.' || c == '_' || c == '~';
+    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                      c == '.' || c == '_' || c == '~';
     if (keep) {
       out.push_back(c);
     } else {

@@ -32,9 +32,7 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return m_enabled && m_node != nullptr && m_node->ActiveInHierarchy(); }
 
-RoutineRef Component::StartRoutine(Routine routine) {
-  return GetScene()->Routines().Start(std::move(routine), this);
-}
+RoutineRef Component::StartRoutine(Routine routine) { return GetScene()->Routines().Start(std::move(routine), this); }
 
 void Component::StopAllRoutines() {
   if (Scene* scene = GetScene()) {

@@ -110,8 +110,8 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 Node& Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
 
 std::unique_ptr<Node> Node::DetachChild(Node& child) {
-  const auto it = std::find_if(m_children.begin(), m_children.end(),
-                               [&child](const auto& c) { return c.get() == &child; });
+  const auto it =
+      std::find_if(m_children.begin(), m_children.end(), [&child](const auto& c) { return c.get() == &child; });
   if (it == m_children.end()) {
     return nullptr;
   }

@@ -57,9 +57,7 @@ void Scene::UpdateTree(Node& node, bool late) {
 
 void Scene::QueueDestroy(Node& node) { m_destroyQueue.emplace_back(&node, node.LifeToken()); }
 
-void Scene::QueueStart(Component& component) {
-  m_startQueue.emplace_back(&component, component.m_node->LifeToken());
-}
+void Scene::QueueStart(Component& component) { m_startQueue.emplace_back(&component, component.m_node->LifeToken()); }
 
 void Scene::RunStarts() {
   auto queue = std::move(m_startQueue);

@@ -50,8 +50,7 @@ struct CurlHttpClient::Impl {
   std::map<CURL*, std::unique_ptr<ActiveTransfer>> m_active;
 
   std::string Escape(CURL* easy, const std::string& text) const {
-    const std::unique_ptr<char, CurlFree> escaped(
-        curl_easy_escape(easy, text.data(), static_cast<int>(text.size())));
+    const std::unique_ptr<char, CurlFree> escaped(curl_easy_escape(easy, text.data(), static_cast<int>(text.size())));
     return escaped ? std::string(escaped.get()) : std::string();
   }
 
@@ -66,8 +65,7 @@ struct CurlHttpClient::Impl {
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
       active.m_transfer->Finish(static_cast<int>(status), std::move(active.m_answer));
     } else {
-      const std::string detail = active.m_errorText[0] != '\0' ? active.m_errorText.data()
-                                                               : curl_easy_strerror(result);
+      const std::string detail = active.m_errorText[0] != '\0' ? active.m_errorText.data() : curl_easy_strerror(result);
       active.m_transfer->Fail(detail);
     }
     curl_multi_remove_handle(m_multi.get(), easy);

@@ -5,7 +5,6 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-
 #include <thread>
 #include <vector>
 
@@ -94,7 +93,8 @@ std::optional<int> AsyncHttpServer::Bind(const std::string& host, int port) {
   if (!options.m_TrustedProxy.empty()) {
     std::optional<TrustedProxy> proxy = TrustedProxy::Create(options.m_TrustedProxy, options.m_ProxyHeader);
     if (!proxy) {
-      impl.m_error = "the trusted proxy \"" + options.m_TrustedProxy + "\" is not an IP address (or its header is empty)";
+      impl.m_error =
+          "the trusted proxy \"" + options.m_TrustedProxy + "\" is not an IP address (or its header is empty)";
       return std::nullopt;
     }
     shared.m_Proxy = *std::move(proxy);
@@ -142,8 +142,8 @@ std::optional<int> AsyncHttpServer::Bind(const std::string& host, int port) {
     impl.m_acceptor.close(ec);
     return std::nullopt;
   }
-  shared.m_Workers = std::make_unique<WorkerPool>(std::max<std::size_t>(1, options.m_WorkerThreads),
-                                                  options.m_MaxQueuedRequests);
+  shared.m_Workers =
+      std::make_unique<WorkerPool>(std::max<std::size_t>(1, options.m_WorkerThreads), options.m_MaxQueuedRequests);
   asio::post(impl.m_acceptor.get_executor(), [&impl] { impl.Accept(); });
   return impl.m_acceptor.local_endpoint().port();
 }

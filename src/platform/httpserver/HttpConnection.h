@@ -3,6 +3,7 @@
 // buffer, so they are answered one after another, in order). Waiting costs no thread.
 #pragma once
 
+#include <atomic>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -14,8 +15,6 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
-
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -141,9 +140,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   // A malformed or oversized request is answered and the connection closed; a lost or timed-out one
   // is closed.
   void Fail(error_code ec) {
-    const bool parseError = ec.category() == boost::beast::http::make_error_code(boost::beast::http::error::end_of_stream).category() &&
-                            ec != boost::beast::http::error::end_of_stream &&
-                            ec != boost::beast::http::error::partial_message;
+    const bool parseError =
+        ec.category() == boost::beast::http::make_error_code(boost::beast::http::error::end_of_stream).category() &&
+        ec != boost::beast::http::error::end_of_stream && ec != boost::beast::http::error::partial_message;
     if (!parseError) {
       Close();
       return;

@@ -11,16 +11,16 @@ namespace cv {
 
 enum class InputEventType : std::uint8_t {
   PointerDown,
-  PointerMove,    // also while no button is held (mouse hover)
+  PointerMove,  // also while no button is held (mouse hover)
   PointerUp,
-  TextInput,      // committed UTF-8 text
-  TextEditing,    // IME composition in progress: text, editStart, editLength
+  TextInput,    // committed UTF-8 text
+  TextEditing,  // IME composition in progress: text, editStart, editLength
   KeyDown,
   KeyUp,
   WindowResized,  // width, height: new output size in pixels
   FocusLost,      // window lost focus or was minimised; the game pauses
   FocusGained,
-  RenderReset,    // the render device lost its textures; caches must reload
+  RenderReset,  // the render device lost its textures; caches must reload
   Quit,
 };
 
@@ -31,11 +31,11 @@ struct InputEvent {
   int pointer = 0;       // 0 for the mouse and the first finger; further fingers count up
   bool pressed = false;  // PointerMove: a button or finger is down
   Key key = Key::Unknown;
-  bool repeat = false;   // KeyDown from auto-repeat
-  std::string text;      // TextInput, TextEditing
-  int editStart = 0;     // TextEditing: cursor within text, in characters
+  bool repeat = false;  // KeyDown from auto-repeat
+  std::string text;     // TextInput, TextEditing
+  int editStart = 0;    // TextEditing: cursor within text, in characters
   int editLength = 0;
-  int width = 0;         // WindowResized
+  int width = 0;  // WindowResized
   int height = 0;
 
   static InputEvent PointerDown(float x, float y, int pointer = 0);

@@ -103,8 +103,7 @@ SdlInput::~SdlInput() {
 
 void SdlInput::StartTextInput(int x, int y, int width, int height) {
   const WindowScale scale = ScaleOf(SDL_GetKeyboardFocus());
-  SDL_Rect area{static_cast<int>(static_cast<float>(x) / scale.x),
-                static_cast<int>(static_cast<float>(y) / scale.y),
+  SDL_Rect area{static_cast<int>(static_cast<float>(x) / scale.x), static_cast<int>(static_cast<float>(y) / scale.y),
                 static_cast<int>(static_cast<float>(width) / scale.x),
                 static_cast<int>(static_cast<float>(height) / scale.y)};
   SDL_SetTextInputRect(&area);
@@ -159,8 +158,7 @@ void SdlInput::Collect(std::vector<InputEvent>& out) {
         const WindowScale scale = ScaleOf(WindowOf(event.button.windowID));
         const float x = static_cast<float>(event.button.x) * scale.x;
         const float y = static_cast<float>(event.button.y) * scale.y;
-        out.push_back(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(x, y)
-                                                        : InputEvent::PointerUp(x, y));
+        out.push_back(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(x, y) : InputEvent::PointerUp(x, y));
         break;
       }
       case SDL_MOUSEMOTION: {

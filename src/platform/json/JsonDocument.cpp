@@ -44,12 +44,18 @@ JsonDocument::Kind JsonDocument::KindAt(std::string_view path) const {
     return Kind::Missing;
   }
   switch (node->type()) {
-    case nlohmann::json::value_t::null: return Kind::Null;
-    case nlohmann::json::value_t::boolean: return Kind::Boolean;
-    case nlohmann::json::value_t::string: return Kind::Text;
-    case nlohmann::json::value_t::array: return Kind::Array;
-    case nlohmann::json::value_t::object: return Kind::Object;
-    default: return Kind::Number;
+    case nlohmann::json::value_t::null:
+      return Kind::Null;
+    case nlohmann::json::value_t::boolean:
+      return Kind::Boolean;
+    case nlohmann::json::value_t::string:
+      return Kind::Text;
+    case nlohmann::json::value_t::array:
+      return Kind::Array;
+    case nlohmann::json::value_t::object:
+      return Kind::Object;
+    default:
+      return Kind::Number;
   }
 }
 
@@ -63,13 +69,20 @@ std::optional<std::string> JsonDocument::TextAt(std::string_view path) const {
 
 std::string_view JsonKindName(JsonDocument::Kind kind) {
   switch (kind) {
-    case JsonDocument::Kind::Missing: return "missing";
-    case JsonDocument::Kind::Null: return "null";
-    case JsonDocument::Kind::Boolean: return "a boolean";
-    case JsonDocument::Kind::Number: return "a number";
-    case JsonDocument::Kind::Text: return "a text";
-    case JsonDocument::Kind::Array: return "an array";
-    case JsonDocument::Kind::Object: return "an object";
+    case JsonDocument::Kind::Missing:
+      return "missing";
+    case JsonDocument::Kind::Null:
+      return "null";
+    case JsonDocument::Kind::Boolean:
+      return "a boolean";
+    case JsonDocument::Kind::Number:
+      return "a number";
+    case JsonDocument::Kind::Text:
+      return "a text";
+    case JsonDocument::Kind::Array:
+      return "an array";
+    case JsonDocument::Kind::Object:
+      return "an object";
   }
   return "unknown";
 }

@@ -49,8 +49,7 @@ void BlendRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
   }
 }
 
-void BlendRowTinted(std::uint32_t* __restrict out, const std::uint32_t* __restrict in, int count,
-                    const Tint& tint) {
+void BlendRowTinted(std::uint32_t* __restrict out, const std::uint32_t* __restrict in, int count, const Tint& tint) {
   for (int i = 0; i < count; ++i) {
     out[i] = Over(tint.Apply(in[i]), out[i]);
   }
@@ -99,8 +98,7 @@ Taps MakeTaps(int count, float start, float length) {
 // p + (q - p) * w / 256 per channel.
 inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
   const std::uint32_t low = (((p & kPairMask) * (256u - w) + (q & kPairMask) * w) >> 8) & kPairMask;
-  const std::uint32_t high =
-      ((((p >> 8) & kPairMask) * (256u - w) + ((q >> 8) & kPairMask) * w) >> 8) & kPairMask;
+  const std::uint32_t high = ((((p >> 8) & kPairMask) * (256u - w) + ((q >> 8) & kPairMask) * w) >> 8) & kPairMask;
   return low | (high << 8);
 }
 
@@ -120,8 +118,8 @@ CpuPicture::CpuPicture(const Image& image)
 CpuPicture::View CpuPicture::Scaled(const RectF& src, int width, int height) const {
   const auto x = static_cast<int>(src.x);
   const auto y = static_cast<int>(src.y);
-  if (static_cast<float>(x) == src.x && static_cast<float>(y) == src.y &&
-      static_cast<float>(width) == src.w && static_cast<float>(height) == src.h) {
+  if (static_cast<float>(x) == src.x && static_cast<float>(y) == src.y && static_cast<float>(width) == src.w &&
+      static_cast<float>(height) == src.h) {
     return {m_pixels.data() + static_cast<std::ptrdiff_t>(y) * m_width + x, m_width};
   }
   ++m_clock;
@@ -136,8 +134,7 @@ CpuPicture::View CpuPicture::Scaled(const RectF& src, int width, int height) con
                                     [](const Copy& a, const Copy& b) { return a.lastUse < b.lastUse; }));
   }
   Copy copy{src, width, height,
-            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
-            m_clock};
+            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), m_clock};
   const Taps columns = MakeTaps(width, src.x, src.w);
   const Taps rows = MakeTaps(height, src.y, src.h);
   std::uint32_t* out = copy.pixels.data();
@@ -170,8 +167,7 @@ void CpuDraw(const CpuPicture& picture, const RectF& src, const PixelTarget& tar
   const Tint factors(tint);
   const bool plain = tint == kWhite;
   for (int y = ys.begin; y < ys.end; ++y) {
-    const std::uint32_t* in =
-        view.pixels + static_cast<std::ptrdiff_t>(y - top) * view.stride + (xs.begin - left);
+    const std::uint32_t* in = view.pixels + static_cast<std::ptrdiff_t>(y - top) * view.stride + (xs.begin - left);
     std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + xs.begin;
     if (plain) {
       BlendRow(out, in, xs.end - xs.begin);

@@ -103,9 +103,8 @@ void Composite(const SDL_Surface& src, std::uint8_t opacity, Image& dst, int lef
       if (sa == 0) {
         continue;
       }
-      const std::size_t di = (static_cast<std::size_t>(dy) * static_cast<std::size_t>(dst.width) +
-                              static_cast<std::size_t>(dx)) *
-                             4u;
+      const std::size_t di =
+          (static_cast<std::size_t>(dy) * static_cast<std::size_t>(dst.width) + static_cast<std::size_t>(dx)) * 4u;
       std::uint8_t* d = dst.rgba.data() + di;
       const unsigned da = d[3] * (255u - sa) / 255u;
       const unsigned outA = sa + da;
@@ -247,8 +246,7 @@ struct Fonts::Impl {
     return runs;
   }
 
-  int Width(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end,
-            const TextStyle& style) {
+  int Width(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end, const TextStyle& style) {
     int width = 0;
     for (const Run& run : Runs(chars, begin, end, style)) {
       width += run.width;

@@ -5,8 +5,7 @@ namespace cv {
 namespace {
 
 std::size_t Offset(const Image& image, int x, int y) {
-  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) *
-         4u;
+  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4u;
 }
 
 }  // namespace

@@ -19,9 +19,7 @@ struct Image {
 
   bool Empty() const { return width <= 0 || height <= 0; }
   bool Valid() const { return width >= 0 && height >= 0 && rgba.size() == ByteCount(); }
-  std::size_t ByteCount() const {
-    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
-  }
+  std::size_t ByteCount() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u; }
   // Pixel access; the caller keeps x, y inside the image.
   Color At(int x, int y) const;
   void Set(int x, int y, Color color);

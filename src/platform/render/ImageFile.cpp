@@ -47,8 +47,8 @@ SdlPtr<SDL_Surface> WrapImage(const Image& image, std::string* error) {
     return nullptr;
   }
   SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                                 image.width, image.height, 32,
-                                                                 image.width * 4, SDL_PIXELFORMAT_RGBA32));
+                                                                 image.width, image.height, 32, image.width * 4,
+                                                                 SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
     SetError(error, std::string("PNG: ") + SDL_GetError());
   }

@@ -21,8 +21,6 @@ std::unique_ptr<Texture> NullRenderer::CreateTexture(const Image& image) {
   return std::make_unique<NullTexture>(std::max(0, image.width), std::max(0, image.height), false);
 }
 
-Image NullRenderer::DoReadPixels(const RectI& area) {
-  return Image::Filled(area.w, area.h, kTransparent);
-}
+Image NullRenderer::DoReadPixels(const RectI& area) { return Image::Filled(area.w, area.h, kTransparent); }
 
 }  // namespace cv

@@ -50,14 +50,12 @@ void Renderer::EndFrame() {
 
 void Renderer::Clear(Color color) { DoClear(color); }
 
-void Renderer::DrawTexture(const Texture& texture, const RectF& src, const RectF& dst,
-                           const DrawOptions& options) {
+void Renderer::DrawTexture(const Texture& texture, const RectF& src, const RectF& dst, const DrawOptions& options) {
   if (dst.Empty() || options.tint.a == 0 || ClippedAway()) {
     return;
   }
-  const RectF source = src.Empty() ? RectF{0.0f, 0.0f, static_cast<float>(texture.Width()),
-                                           static_cast<float>(texture.Height())}
-                                   : src;
+  const RectF source =
+      src.Empty() ? RectF{0.0f, 0.0f, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())} : src;
   ++m_drawCalls;
   DoDrawTexture(texture, source, dst, options);
 }

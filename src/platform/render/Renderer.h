@@ -55,8 +55,7 @@ class Renderer {
   void Clear(Color color);
 
   // src in texture pixels (empty rect = the whole texture), dst in output pixels.
-  void DrawTexture(const Texture& texture, const RectF& src, const RectF& dst,
-                   const DrawOptions& options = {});
+  void DrawTexture(const Texture& texture, const RectF& src, const RectF& dst, const DrawOptions& options = {});
   // Corners keep their size, edges stretch along one axis, the centre along both; a border wider
   // than dst is scaled down to fit. Up to nine draw calls.
   void DrawNineSlice(const Texture& texture, const Border& border, const RectF& dst, Color tint = kWhite);

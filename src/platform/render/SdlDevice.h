@@ -30,10 +30,7 @@ struct SdlRenderer::Device {
 class SdlTexture final : public Texture {
  public:
   SdlTexture(const SdlRenderer::Device& device, SDL_Texture* texture, int width, int height, bool isTarget)
-      : Texture(width, height, isTarget),
-        m_texture(texture),
-        m_owner(device.renderer.get()),
-        m_alive(device.alive) {}
+      : Texture(width, height, isTarget), m_texture(texture), m_owner(device.renderer.get()), m_alive(device.alive) {}
   ~SdlTexture() override {
     if (!m_alive.expired()) {
       SDL_DestroyTexture(m_texture);

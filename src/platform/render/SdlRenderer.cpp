@@ -42,12 +42,11 @@ SizeI SdlRenderer::OutputSize() const {
 
 std::unique_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
   if (width <= 0 || height <= 0) {
-    Log::Error("Renderer: render target of " + std::to_string(width) + " x " + std::to_string(height) +
-               " pixels");
+    Log::Error("Renderer: render target of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTexture(m_device->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(m_device->renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (texture == nullptr) {
     LogSdlError("cannot create a render target");
     return nullptr;
@@ -58,14 +57,14 @@ std::unique_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
 
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
   if (image.Empty() || !image.Valid()) {
-    Log::Error("Renderer: texture from an empty or inconsistent image (" + std::to_string(image.width) +
-               " x " + std::to_string(image.height) + ")");
+    Log::Error("Renderer: texture from an empty or inconsistent image (" + std::to_string(image.width) + " x " +
+               std::to_string(image.height) + ")");
     return nullptr;
   }
   // SDL only reads the pixels here, despite the non-const parameter.
   SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                                 image.width, image.height, 32,
-                                                                 image.width * 4, SDL_PIXELFORMAT_RGBA32));
+                                                                 image.width, image.height, 32, image.width * 4,
+                                                                 SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
     LogSdlError("cannot wrap the image in a surface");
     return nullptr;
@@ -121,9 +120,8 @@ void SdlRenderer::DoDrawTexture(const Texture& texture, const RectF& src, const 
     SDL_RenderCopyF(renderer, handle, &source, &target);
     return;
   }
-  const auto flip =
-      static_cast<SDL_RendererFlip>((static_cast<unsigned>(options.flip) & 1u ? SDL_FLIP_HORIZONTAL : 0) |
-                                    (static_cast<unsigned>(options.flip) & 2u ? SDL_FLIP_VERTICAL : 0));
+  const auto flip = static_cast<SDL_RendererFlip>((static_cast<unsigned>(options.flip) & 1u ? SDL_FLIP_HORIZONTAL : 0) |
+                                                  (static_cast<unsigned>(options.flip) & 2u ? SDL_FLIP_VERTICAL : 0));
   if (options.centre) {
     const SDL_FPoint centre{options.centre->x, options.centre->y};
     SDL_RenderCopyExF(renderer, handle, &source, &target, options.rotation, &centre, flip);
@@ -167,8 +165,8 @@ Image SdlRenderer::DoReadPixels(const RectI& area) {
   Image image{area.w, area.h, {}};
   image.rgba.resize(image.ByteCount());
   const SDL_Rect rect = ToSdl(area);
-  if (SDL_RenderReadPixels(m_device->renderer.get(), &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                           area.w * 4) != 0) {
+  if (SDL_RenderReadPixels(m_device->renderer.get(), &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), area.w * 4) !=
+      0) {
     LogSdlError("cannot read pixels back");
     return Image{};
   }

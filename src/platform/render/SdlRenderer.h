@@ -26,8 +26,7 @@ class SdlRenderer : public Renderer {
 
   void DoPresent() override;
   void DoClear(Color color) override;
-  void DoDrawTexture(const Texture& texture, const RectF& src, const RectF& dst,
-                     const DrawOptions& options) override;
+  void DoDrawTexture(const Texture& texture, const RectF& src, const RectF& dst, const DrawOptions& options) override;
   void DoFillRect(const RectF& rect, Color color) override;
   void DoSetClip(const std::optional<RectI>& clip) override;
   void DoSetTarget(Texture* target) override;

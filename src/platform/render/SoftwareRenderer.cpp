@@ -56,8 +56,8 @@ void SoftwareRenderer::DoClear(Color color) {
 void SoftwareRenderer::DoDrawTexture(const Texture& texture, const RectF& src, const RectF& dst,
                                      const DrawOptions& options) {
   const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
-  const bool ours = sdlTexture != nullptr && sdlTexture->Owner() == GetDevice().renderer.get() &&
-                    sdlTexture->Picture() != nullptr;
+  const bool ours =
+      sdlTexture != nullptr && sdlTexture->Owner() == GetDevice().renderer.get() && sdlTexture->Picture() != nullptr;
   if (!ours || CurrentTarget() != nullptr || options.rotation != 0.0f || options.flip != Flip::None ||
       !Inside(src, texture)) {
     SdlRenderer::DoDrawTexture(texture, src, dst, options);

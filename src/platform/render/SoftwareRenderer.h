@@ -22,8 +22,7 @@ class SoftwareRenderer final : public SdlRenderer {
  private:
   bool KeepsCpuPixels() const override { return true; }
   void DoClear(Color color) override;
-  void DoDrawTexture(const Texture& texture, const RectF& src, const RectF& dst,
-                     const DrawOptions& options) override;
+  void DoDrawTexture(const Texture& texture, const RectF& src, const RectF& dst, const DrawOptions& options) override;
   void DoFillRect(const RectF& rect, Color color) override;
   void DoSetClip(const std::optional<RectI>& clip) override;
 

@@ -9,12 +9,9 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 std::optional<int> HexDigit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return std::nullopt;
 }
 
@@ -125,8 +122,7 @@ std::string TextKey(std::string_view text, const TextStyle& style) {
                          static_cast<char>(style.color.r), static_cast<char>(style.color.g),
                          static_cast<char>(style.color.b), static_cast<char>(style.color.a)};
   key.append(fields, sizeof fields);
-  key += std::to_string(style.size) + "/" + std::to_string(style.wrapWidth) + "/" +
-         std::to_string(style.lineSpacing);
+  key += std::to_string(style.size) + "/" + std::to_string(style.wrapWidth) + "/" + std::to_string(style.lineSpacing);
   return key;
 }
 

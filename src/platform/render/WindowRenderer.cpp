@@ -27,8 +27,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& opti
                        (options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
   device->renderer.reset(SDL_CreateRenderer(device->window.get(), -1, flags));
   if (!device->renderer) {
-    Log::Warn(std::string("WindowRenderer: no accelerated renderer (") + SDL_GetError() +
-              "), using software");
+    Log::Warn(std::string("WindowRenderer: no accelerated renderer (") + SDL_GetError() + "), using software");
     device->renderer.reset(SDL_CreateRenderer(device->window.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!device->renderer) {
@@ -44,8 +43,6 @@ SizeI WindowRenderer::WindowSize() const {
   return size;
 }
 
-void WindowRenderer::SetTitle(const std::string& title) {
-  SDL_SetWindowTitle(GetDevice().window.get(), title.c_str());
-}
+void WindowRenderer::SetTitle(const std::string& title) { SDL_SetWindowTitle(GetDevice().window.get(), title.c_str()); }
 
 }  // namespace cv

@@ -35,7 +35,7 @@ using HandlerTable = std::vector<HandlerEntry<T>>;
 struct ComponentType {
   std::string name;
   std::type_index type;
-  std::function<Component&(Node&)> add;  // adds a new, default-made one to a node
+  std::function<Component&(Node&)> add;                 // adds a new, default-made one to a node
   std::function<void(Component&, LayoutBinder&)> bind;  // empty: the type has no layout fields
   std::vector<std::pair<std::string, std::function<void(Component&)>>> handlers;
 
@@ -43,7 +43,9 @@ struct ComponentType {
 };
 
 template <class T>
-concept LayoutBindable = requires(T& t, LayoutBinder& b) { t.Bind(b); };
+concept LayoutBindable = requires(T& t, LayoutBinder& b) {
+  t.Bind(b);
+};
 template <class T>
 concept HasHandlerTable = requires {
   { T::Handlers() } -> std::convertible_to<const HandlerTable<T>&>;
@@ -87,8 +89,11 @@ template <class T>
 bool ComponentRegistry::Register(std::string name) {
   static_assert(std::is_base_of_v<Component, T>, "a registered type is a Component");
   static_assert(std::is_default_constructible_v<T>, "layouts build components with no arguments");
-  ComponentType type{std::move(name), std::type_index(typeid(T)), [](Node& node) -> Component& { return node.AddComponent<T>(); },
-                     {}, {}};
+  ComponentType type{std::move(name),
+                     std::type_index(typeid(T)),
+                     [](Node& node) -> Component& { return node.AddComponent<T>(); },
+                     {},
+                     {}};
   if constexpr (LayoutBindable<T>) {
     type.bind = [](Component& c, LayoutBinder& b) { static_cast<T&>(c).Bind(b); };
   }

@@ -281,14 +281,14 @@ void LayoutBinder::RefImpl(std::string_view field, std::type_index type, Assign 
   if (v->is_null()) {
     assign(nullptr);
   } else if (v->is_string()) {
-    m_session.deferred.push_back(DeferRef(m_session, std::string(field), v->get<std::string>(), type, std::move(assign)));
+    m_session.deferred.push_back(
+        DeferRef(m_session, std::string(field), v->get<std::string>(), type, std::move(assign)));
   } else {
     m_session.FieldError(field, "a path", *v);
   }
 }
 
-void LayoutBinder::RefsImpl(std::string_view field, std::type_index type, std::function<void()> clear,
-                            Assign append) {
+void LayoutBinder::RefsImpl(std::string_view field, std::type_index type, std::function<void()> clear, Assign append) {
   const json* v = m_session.Take(field);
   if (v == nullptr) {
     return;
@@ -317,8 +317,8 @@ void LayoutBinder::Event(std::string_view field, UIEvent& event) {
     const json* handler = entry.is_object() ? text("handler") : nullptr;
     const json* target = entry.is_object() ? text("target") : nullptr;
     const json* component = entry.is_object() ? text("component") : nullptr;
-    const bool extraKeys = entry.is_object() && entry.size() > static_cast<std::size_t>(1 + (target != nullptr) +
-                                                                                        (component != nullptr));
+    const bool extraKeys =
+        entry.is_object() && entry.size() > static_cast<std::size_t>(1 + (target != nullptr) + (component != nullptr));
     if (handler == nullptr || !handler->is_string() || (target != nullptr && !target->is_string()) ||
         (component != nullptr && !component->is_string()) || extraKeys) {
       m_session.FieldError(field, "{\"handler\": name, \"target\": path, \"component\": type}", entry);
@@ -333,9 +333,9 @@ void LayoutBinder::Event(std::string_view field, UIEvent& event) {
         continue;
       }
     }
-    m_session.deferred.push_back([&s = m_session.errors, &registry = m_session.registry, &event,
-                                  file = m_session.file, nodePath = m_session.path, typeName = m_session.typeName,
-                                  scope = m_session.scope, path = target != nullptr ? target->get<std::string>() : "/",
+    m_session.deferred.push_back([&s = m_session.errors, &registry = m_session.registry, &event, file = m_session.file,
+                                  nodePath = m_session.path, typeName = m_session.typeName, scope = m_session.scope,
+                                  path = target != nullptr ? target->get<std::string>() : "/",
                                   name = handler->get<std::string>(), wantedType] {
       Node* node = ResolvePath(scope, path);
       if (node == nullptr) {
@@ -361,7 +361,8 @@ void LayoutBinder::Event(std::string_view field, UIEvent& event) {
       } else {
         owner = registry.FindHandlerOwner(*node, name);
         if (owner == nullptr) {
-          s.push_back({file, nodePath, typeName + " has no handler \"" + name + "\" on any component of \"" + path + "\""});
+          s.push_back(
+              {file, nodePath, typeName + " has no handler \"" + name + "\" on any component of \"" + path + "\""});
           return;
         }
       }

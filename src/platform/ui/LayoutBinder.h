@@ -36,9 +36,9 @@ class LayoutBinder {
   void Value(std::string_view field, float& value);
   void Value(std::string_view field, bool& value);
   void Value(std::string_view field, std::string& value);
-  void Value(std::string_view field, Color& value);           // "#rrggbb" or "#rrggbbaa"
-  void Value(std::string_view field, Vec2& value);            // [x, y]
-  void Value(std::string_view field, Vec3& value);            // [x, y] or [x, y, z]
+  void Value(std::string_view field, Color& value);  // "#rrggbb" or "#rrggbbaa"
+  void Value(std::string_view field, Vec2& value);   // [x, y]
+  void Value(std::string_view field, Vec3& value);   // [x, y] or [x, y, z]
   void Value(std::string_view field, std::vector<int>& value);
   void Value(std::string_view field, std::vector<float>& value);
   void Value(std::string_view field, std::vector<std::string>& value);
@@ -46,7 +46,7 @@ class LayoutBinder {
 
   // A string out of a fixed set of names.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Enum(std::string_view field, E& value, std::initializer_list<std::pair<std::string_view, E>> names);
 
   // A node by path (null in the layout: nullptr), or a component of type T on that node.
@@ -74,9 +74,8 @@ class LayoutBinder {
 };
 
 template <class E>
-  requires std::is_enum_v<E>
-void LayoutBinder::Enum(std::string_view field, E& value,
-                        std::initializer_list<std::pair<std::string_view, E>> names) {
+requires std::is_enum_v<E>
+void LayoutBinder::Enum(std::string_view field, E& value, std::initializer_list<std::pair<std::string_view, E>> names) {
   std::vector<std::string_view> keys;
   keys.reserve(names.size());
   for (const auto& entry : names) {

@@ -15,9 +15,7 @@ namespace cv {
 
 using nlohmann::json;
 
-std::string LayoutError::Text() const {
-  return file + ": " + (node.empty() ? std::string() : node + ": ") + message;
-}
+std::string LayoutError::Text() const { return file + ": " + (node.empty() ? std::string() : node + ": ") + message; }
 
 std::string LayoutResult::ErrorText() const {
   std::string text;
@@ -54,7 +52,8 @@ Node* ResolvePath(const PathScope& scope, std::string_view path) {
 
 namespace {
 
-constexpr const char* kNodeKeys[] = {"name", "active", "pos", "scale", "rot", "template", "include", "components", "children"};
+constexpr const char* kNodeKeys[] = {"name",     "active",  "pos",        "scale",   "rot",
+                                     "template", "include", "components", "children"};
 
 struct ParseContext {
   std::string file;
@@ -261,8 +260,9 @@ std::shared_ptr<const NodeDesc> LayoutLoader::Parse(std::string_view name, std::
     }
   }
   if (relative.empty()) {
-    errors.push_back({"", "", "no layout \"" + std::string(name) + "\" in " + DisplayName(m_contentRoot, "layouts") +
-                                  " or " + DisplayName(m_contentRoot, "prefabs")});
+    errors.push_back({"", "",
+                      "no layout \"" + std::string(name) + "\" in " + DisplayName(m_contentRoot, "layouts") + " or " +
+                          DisplayName(m_contentRoot, "prefabs")});
     return nullptr;
   }
   const std::string file = DisplayName(m_contentRoot, relative);
@@ -360,8 +360,9 @@ void LayoutBuilder::AddComponent(Node& node, const ComponentDesc& desc, Node* fi
     return;
   }
   Component& component = type->add(node);
-  BindSession session{desc.fields, m_registry, type->name, desc.file, desc.path,
-                      PathScope{&node, fileRoot, m_buildRoot, m_buildParent}, m_errors, m_deferred, {}};
+  BindSession session{desc.fields, m_registry, type->name,
+                      desc.file,   desc.path,  PathScope{&node, fileRoot, m_buildRoot, m_buildParent},
+                      m_errors,    m_deferred, {}};
   if (type->bind) {
     LayoutBinder binder(session);
     type->bind(component, binder);

@@ -56,14 +56,14 @@ class ParticleSystem : public SortedRenderer {
   float m_duration = 1.0f;
   bool m_loop = false;
   bool m_playOnEnable = true;
-  float m_rate = 0.0f;            // particles per second while playing
-  Vec2 m_lifetime{0.6f, 1.0f};    // min, max seconds
-  Vec2 m_speed{100.0f, 200.0f};   // min, max virtual pixels per second
-  Vec2 m_startSize{16.0f, 24.0f}; // min, max
+  float m_rate = 0.0f;             // particles per second while playing
+  Vec2 m_lifetime{0.6f, 1.0f};     // min, max seconds
+  Vec2 m_speed{100.0f, 200.0f};    // min, max virtual pixels per second
+  Vec2 m_startSize{16.0f, 24.0f};  // min, max
   float m_endSizeScale = 0.3f;
-  float m_direction = 90.0f;      // degrees, counter-clockwise from +x
-  float m_spread = 360.0f;        // degrees around the direction
-  Vec2 m_gravity;                 // virtual pixels per second squared
+  float m_direction = 90.0f;  // degrees, counter-clockwise from +x
+  float m_spread = 360.0f;    // degrees around the direction
+  Vec2 m_gravity;             // virtual pixels per second squared
   Color m_endColor{255, 255, 255, 0};
   int m_maxParticles = 200;
   std::vector<ParticleBurst> m_bursts{ParticleBurst{}};

@@ -1,7 +1,7 @@
 #include "platform/ui/SpriteRenderer.h"
 
-#include "platform/ui/SpriteDrawing.h"
 #include "platform/ui/LayoutBinder.h"
+#include "platform/ui/SpriteDrawing.h"
 
 namespace cv {
 

@@ -65,10 +65,10 @@ class TestApp {
   // Committed text to the focused input, then one frame; IME composition likewise.
   void Type(std::string text);
   void Compose(std::string text);
-  void PressKey(Key key);                // down and up, then one frame
-  void HoldKey(Key key, bool down);      // then one frame
-  void SetFocus(bool focused);           // window focus gained or lost, then one frame
-  void Resize(SizeI output);             // window resized, then one frame
+  void PressKey(Key key);            // down and up, then one frame
+  void HoldKey(Key key, bool down);  // then one frame
+  void SetFocus(bool focused);       // window focus gained or lost, then one frame
+  void Resize(SizeI output);         // window resized, then one frame
 
   // The text of the label on the node (or below it); empty when there is none.
   std::string LabelText(std::string_view path);

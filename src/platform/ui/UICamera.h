@@ -3,7 +3,6 @@
 // touched.
 #pragma once
 
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec.h"
 #include "platform/render/Image.h"

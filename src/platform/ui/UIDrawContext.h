@@ -22,8 +22,8 @@ struct UIDrawContext {
 
 // One widget's placement in a frame.
 struct UIPlacement {
-  Affine2D toScreen;  // the node's local space (y up) to output pixels (y down)
-  float alpha = 1.0f; // opacity after every panel and widget above it
+  Affine2D toScreen;   // the node's local space (y up) to output pixels (y down)
+  float alpha = 1.0f;  // opacity after every panel and widget above it
 };
 
 }  // namespace cv

@@ -151,8 +151,8 @@ void UIDrawList::Visit(Node& node, const Walk& parent, UIDrawContext& ctx) {
         item.inner = renderer->SortingOrder();
       }
       item.interaction = renderer->MaskInteraction();
-      const bool masked = item.interaction != SpriteMaskInteraction::None && walk.mask != nullptr &&
-                          walk.mask->Covers(item.order);
+      const bool masked =
+          item.interaction != SpriteMaskInteraction::None && walk.mask != nullptr && walk.mask->Covers(item.order);
       if (masked) {
         item.mask = walk.maskRect;
       }

@@ -21,16 +21,16 @@ class SpriteMask;
 class UIWidget;
 
 struct UIDrawItem {
-  UIWidget* widget = nullptr;            // null for a scroll view's own area (hit only)
+  UIWidget* widget = nullptr;  // null for a scroll view's own area (hit only)
   UIScrollView* scrollArea = nullptr;
   Node* node = nullptr;
   UIPlacement at;
-  UIBounds bounds;                       // local rectangle that hits
-  std::optional<RectF> clip;             // panels' clip rectangles, output pixels
-  std::optional<RectF> mask;             // the mask that acts on it
+  UIBounds bounds;            // local rectangle that hits
+  std::optional<RectF> clip;  // panels' clip rectangles, output pixels
+  std::optional<RectF> mask;  // the mask that acts on it
   SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
   bool hittable = false;
-  bool drawn = true;                     // false: inside a mask that does not act on it
+  bool drawn = true;  // false: inside a mask that does not act on it
 
   int panelDepth = 0;
   int order = 0;

@@ -26,7 +26,9 @@ bool UIEvent::Add(Component& target, std::string_view handler, const ComponentRe
   return true;
 }
 
-bool UIEvent::Add(Node& target, std::string_view handler) { return Add(target, handler, ComponentRegistry::Instance()); }
+bool UIEvent::Add(Node& target, std::string_view handler) {
+  return Add(target, handler, ComponentRegistry::Instance());
+}
 
 bool UIEvent::Add(Node& target, std::string_view handler, const ComponentRegistry& registry) {
   Component* owner = registry.FindHandlerOwner(target, handler);

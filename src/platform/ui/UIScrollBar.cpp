@@ -28,7 +28,8 @@ void UIScrollBar::UpdateVisual() {
   const float length = vertical ? bounds.Height() : bounds.Width();
   const float thumb = ThumbLength(length);
   const float travel = (length - thumb) * m_value + thumb * 0.5f;
-  const Vec2 centre = vertical ? Vec2{bounds.Center().x, bounds.max.y - travel} : Vec2{bounds.min.x + travel, bounds.Center().y};
+  const Vec2 centre =
+      vertical ? Vec2{bounds.Center().x, bounds.max.y - travel} : Vec2{bounds.min.x + travel, bounds.Center().y};
   m_foreground->SetSize(vertical ? Vec2{bounds.Width(), thumb} : Vec2{thumb, bounds.Height()});
   Node& thumbNode = m_foreground->GetNode();
   const Vec2 offset = m_foreground->LocalBounds().Center();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/SpriteDrawing.h"
 #include "platform/ui/LayoutBinder.h"
+#include "platform/ui/SpriteDrawing.h"
 
 namespace cv {
 
@@ -45,7 +45,8 @@ void UISprite::Draw(UIDrawContext& ctx, const UIPlacement& at) const {
 void UISprite::Bind(LayoutBinder& b) {
   UIWidget::Bind(b);
   b.Value("sprite", m_spriteName);
-  b.Enum("spriteType", m_type, {{"simple", UISpriteType::Simple}, {"sliced", UISpriteType::Sliced}, {"filled", UISpriteType::Filled}});
+  b.Enum("spriteType", m_type,
+         {{"simple", UISpriteType::Simple}, {"sliced", UISpriteType::Sliced}, {"filled", UISpriteType::Filled}});
   b.Value("fillAmount", m_fillAmount);
   m_fillAmount = std::clamp(m_fillAmount, 0.0f, 1.0f);
 }

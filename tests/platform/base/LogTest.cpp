@@ -1,7 +1,5 @@
 // The log against text from outside: escaped lines, a cap per line, repeated lines limited per window,
 // and the size-rotated log file.
-#include "platform/base/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "platform/base/EscapedText.h"
+#include "platform/base/Log.h"
 #include "platform/base/LogRateLimit.h"
 #include "platform/base/RotatingLogFile.h"
 
@@ -24,9 +23,11 @@ TEST(EscapedText, ShowsControlsInvisiblesAndBrokenBytesAsEscapes) {
       {"plain text, 한글", "plain text, 한글"},
       {"a\nb\r\tc\\", "a\\nb\\r\\tc\\\\"},
       {"\x1B[2J\x07\x7F", "\\u{001B}[2J\\u{0007}\\u{007F}"},
-      {"\xC2\x9B" "31m", "\\u{009B}31m"},                               // CSI as a C1 control
+      {"\xC2\x9B"
+       "31m",
+       "\\u{009B}31m"},  // CSI as a C1 control
       {"x\xE2\x80\xAEy\xE2\x80\x8Bz\xE2\x80\xA8", "x\\u{202E}y\\u{200B}z\\u{2028}"},
-      {"\xFF\xC3(\xED\xA0\x80", "\\xFF\\xC3(\\xED\\xA0\\x80"},          // not UTF-8, a surrogate
+      {"\xFF\xC3(\xED\xA0\x80", "\\xFF\\xC3(\\xED\\xA0\\x80"},  // not UTF-8, a surrogate
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EscapedText(c.m_Text), c.m_Shown);

@@ -78,12 +78,10 @@ TEST(Locale, EveryLanguageHasItsOwnName) {
 }
 
 TEST(Locale, LcAllThenLcMessagesThenLangAndEmptyValuesAreSkipped) {
-  EXPECT_EQ(MessagesLocale(FakeEnvironment({{"LC_ALL", "ja_JP.UTF-8"},
-                                            {"LC_MESSAGES", "ko_KR.UTF-8"},
-                                            {"LANG", "en_US.UTF-8"}})),
+  EXPECT_EQ(MessagesLocale(
+                FakeEnvironment({{"LC_ALL", "ja_JP.UTF-8"}, {"LC_MESSAGES", "ko_KR.UTF-8"}, {"LANG", "en_US.UTF-8"}})),
             "ja_JP.UTF-8");
-  EXPECT_EQ(MessagesLocale(FakeEnvironment(
-                {{"LC_ALL", ""}, {"LC_MESSAGES", "ko_KR.UTF-8"}, {"LANG", "en_US.UTF-8"}})),
+  EXPECT_EQ(MessagesLocale(FakeEnvironment({{"LC_ALL", ""}, {"LC_MESSAGES", "ko_KR.UTF-8"}, {"LANG", "en_US.UTF-8"}})),
             "ko_KR.UTF-8");
   EXPECT_EQ(MessagesLocale(FakeEnvironment({{"LANG", "en_US.UTF-8"}})), "en_US.UTF-8");
   EXPECT_EQ(MessagesLocale(FakeEnvironment({})), "");

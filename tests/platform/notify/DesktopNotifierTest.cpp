@@ -12,9 +12,7 @@ namespace {
 const NotificationChannel kChannel{"default_channel", "Default_channel", "Generic notifications",
                                    NotificationImportance::Default};
 
-Notification Note(std::string title, std::string text) {
-  return {std::move(title), std::move(text), kChannel.id};
-}
+Notification Note(std::string title, std::string text) { return {std::move(title), std::move(text), kChannel.id}; }
 
 class DesktopNotifierTest : public ::testing::Test {
  protected:

@@ -55,8 +55,8 @@ int main() {
   SystemClock clock;
   Scene scene(clock);
   const std::vector<std::pair<const char*, Ease>> easings = {
-      {"Linear", Ease::Linear},       {"OutQuart", Ease::OutQuart},   {"InOutQuart", Ease::InOutQuart},
-      {"InBack", Ease::InBack},       {"InOutCirc", Ease::InOutCirc}, {"InCirc", Ease::InCirc},
+      {"Linear", Ease::Linear}, {"OutQuart", Ease::OutQuart},   {"InOutQuart", Ease::InOutQuart},
+      {"InBack", Ease::InBack}, {"InOutCirc", Ease::InOutCirc}, {"InCirc", Ease::InCirc},
   };
   std::vector<int> legs(easings.size(), 0);
   for (std::size_t i = 0; i < easings.size(); ++i) {

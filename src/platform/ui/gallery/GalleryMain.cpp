@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
   }
   cv::GalleryWindow::Register();
   if (!options.headless && !NoDisplay()) {
-    if (std::unique_ptr<cv::WindowRenderer> window = cv::WindowRenderer::Create({"Corvinelle widget gallery", 450, 800, true})) {
+    if (std::unique_ptr<cv::WindowRenderer> window =
+            cv::WindowRenderer::Create({"Corvinelle widget gallery", 450, 800, true})) {
       return RunWindow(options, *window);
     }
     cv::Log::Warn("corvinelle-gallery: no window; running headless");
