@@ -60,7 +60,9 @@ std::optional<PlayerSessionRow> FindOrCreate(CommandContext& context, const std:
     if (const std::optional<std::int64_t> id = PlayerRepository::Insert(context.m_Tx, fresh)) {
       AddressRepository::RecordCreation(context.m_Tx, *id, address, context.m_Now);
       Wallet::Move(context.m_Tx, *id, rules::kStartJewels, "start", context.m_RequestId, context.m_Now);
-      return PlayerSessionRow{*id};
+      PlayerSessionRow created;
+      created.m_Id = *id;
+      return created;
     }
     // Taken: either another login of this device won (found above next time) or the friend code.
   }
