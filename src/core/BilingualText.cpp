@@ -10,6 +10,7 @@
 
 namespace cv {
 
+// Layouts are also shown outside the game scene (the gallery, tests): English there.
 int PlayerLanguageIndex() { return Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 1; }
 
 void ApplyBilingualTexts(Node& root, std::span<const NamedText> texts, int languageIndex) {

@@ -8,6 +8,7 @@
 namespace cv {
 
 void EffectSound::Play() const {
+  // Item drawings also play outside the game scene (previews, tests), where there is no platform.
   if (!m_Mute && !m_Clip.empty() && Main::m_GameServices != nullptr) {
     Main::m_GameServices->audio.PlayEffect(m_Clip, m_Volume, 1.0f);
   }
