@@ -40,9 +40,7 @@ const std::optional<std::string> kNastyValues[] = {
     "99999999999999999999999999999999",
     "-99999999",
     "2147483648",
-    std::string("1\0"
-                "2",
-                3),
+    std::string("1\0002", 3),
     std::string("\xff\xfe", 2),
     std::string("\xc0\x80", 2),
     std::string("\xed\xa0\x80", 3),
@@ -298,6 +296,7 @@ TEST_P(Fuzz, MutatedRequestsOfEveryCommandKeepTheMoneyRules) {
     const std::string body = NextBody();
     const EndpointReply reply = m_server->Server().Handle(body, ServerHarness::kClientAddress);
     const std::string after = m_server->Fingerprint();
+    // The codec says what is malformed; the endpoint must answer all of it alike and change nothing.
     const auto decoded = codec.DecodeBody(body);
     if (std::holds_alternative<std::string>(decoded)) {
       ++malformed;
