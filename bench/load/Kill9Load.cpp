@@ -20,6 +20,7 @@
 #include "platform/json/FlatJsonWriter.h"
 #include "protocol/Commands.h"
 #include "protocol/RequestBuilder.h"
+#include "server/game/WalletAudit.h"
 #include "server/storage/Storage.h"
 #include "server/storage/StorageError.h"
 #include "support/RawHttpConnection.h"
@@ -293,18 +294,10 @@ int Verify(const std::string& db, const std::string& journalPath) {
       }
       // The wallet: jewels are the ledger's sum, nothing negative, no item charged twice.
       int broken = 0;
-      for (const char* sql : {
-               "SELECT COUNT(*) FROM players p WHERE p.jewels <> "
-               "(SELECT COALESCE(SUM(l.delta), 0) FROM jewel_ledger l WHERE l.player_id = p.id)",
-               "SELECT COUNT(*) FROM players WHERE jewels < 0",
-               "SELECT COUNT(*) FROM jewel_ledger WHERE balance < 0",
-               "SELECT COUNT(*) FROM (SELECT player_id FROM jewel_ledger WHERE reason LIKE 'buyitem%' "
-               "GROUP BY player_id, reason HAVING COUNT(*) > 1) AS twice",
-           }) {
-        if (const std::int64_t rows = Count(tx, sql, {}); rows != 0) {
-          ++broken;
-          std::fprintf(stderr, "wallet broken (%lld rows): %s\n", static_cast<long long>(rows), sql);
-        }
+      for (const WalletBreach& breach : AuditWallets(tx)) {
+        ++broken;
+        std::fprintf(stderr, "wallet broken (%lld rows): %s\n", static_cast<long long>(breach.m_Rows),
+                     breach.m_Rule.c_str());
       }
       std::string integrity = "not SQLite";
       if (db.find("://") == std::string::npos) {

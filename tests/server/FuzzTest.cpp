@@ -10,6 +10,7 @@
 #include "PlayerSession.h"
 #include "platform/base/Log.h"
 #include "platform/crypto/Base64.h"
+#include "server/game/WalletAudit.h"
 
 namespace cv {
 namespace {
@@ -265,16 +266,8 @@ class Fuzz : public testing::TestWithParam<Backend> {
   // Every player's jewels are their ledger's sum, no balance is negative, no item was charged twice.
   void ExpectWalletHolds(int body) {
     m_server->Db().Transact(TxMode::Read, [&](Transaction& tx) {
-      const char* const kBroken[] = {
-          "SELECT p.id FROM players p WHERE p.jewels <> "
-          "(SELECT COALESCE(SUM(l.delta), 0) FROM jewel_ledger l WHERE l.player_id = p.id)",
-          "SELECT id FROM players WHERE jewels < 0",
-          "SELECT id FROM jewel_ledger WHERE balance < 0",
-          "SELECT player_id FROM jewel_ledger WHERE reason LIKE 'buyitem%' GROUP BY player_id, reason "
-          "HAVING COUNT(*) > 1",
-      };
-      for (const char* sql : kBroken) {
-        EXPECT_TRUE(tx.Query(sql, {}).empty()) << sql << " after body " << body;
+      for (const WalletBreach& breach : AuditWallets(tx)) {
+        ADD_FAILURE() << breach.m_Rule << " (" << breach.m_Rows << " rows) after body " << body;
       }
     });
   }
