@@ -7,6 +7,7 @@
 #include "ServerHarness.h"
 #include "server/commands/Dispatcher.h"
 #include "server/game/Wallet.h"
+#include "server/game/WalletAudit.h"
 #include "server/storage/Migrations.h"
 #include "server/storage/StorageError.h"
 
@@ -78,6 +79,22 @@ TEST_P(StorageSuite, TheWalletWritesALedgerRowAndNeverGoesBelowZero) {
   EXPECT_EQ(ledger[1].Text(0), "-200");
   EXPECT_EQ(ledger[1].Text(1), "300");
   EXPECT_EQ(ledger[1].Text(3), "req-1");
+}
+
+TEST_P(StorageSuite, TheWalletAuditFindsAJewelTotalTheLedgerDoesNotExplain) {
+  const std::int64_t id = std::stoll(m_server->Login("device-audit").m_Account);
+  const auto audit = [&] {
+    return m_server->Db().Transact(TxMode::Read, [](Transaction& tx) { return AuditWallets(tx); });
+  };
+  EXPECT_TRUE(audit().empty());
+  m_server->Db().Transact(TxMode::Write, [&](Transaction& tx) {
+    tx.Exec("UPDATE players SET jewels = jewels + 1 WHERE id = $1", {id});
+    return 0;
+  });
+  const std::vector<WalletBreach> breaches = audit();
+  ASSERT_EQ(breaches.size(), 1u);
+  EXPECT_EQ(breaches[0].m_Rule, "a player's jewels differ from the sum of their ledger");
+  EXPECT_EQ(breaches[0].m_Rows, 1);
 }
 
 TEST_P(StorageSuite, ConcurrentFirstLoginsOfOneDeviceMakeOnePlayer) {
