@@ -60,10 +60,6 @@ class EconomyFeature final : public GameFeature {
     if (registry.Has(kNetFeature)) {
       Main::m_PHPServerLayer->m_LoginHooks.m_UpdateBuyState = [panel] { panel->UpdateBuyState(); };
     }
-    // The try counters' advertisements pay out here whoever shows them.
-    for (const AdsType type : {AdsType::RandomAdsTry, AdsType::SaveAdsTry, AdsType::ResetAdsTry}) {
-      Main::m_RewardAds->ExpectPayout(registry, type, std::string(kEconomyFeature));
-    }
   }
 
  private:

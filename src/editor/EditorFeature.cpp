@@ -75,9 +75,10 @@ class EditorFeature final : public GameFeature {
     });
     boxes.SetYesAction(GameMessageType::DeleteDeck, [decks] { decks->DeleteDeck(); });
 
-    // The free-jewels offer (727) is a box of this kind, and a loaded costume is dressed in the
-    // lobby's avatar room: both are the lobby's to fill.
+    // The free-jewels offer (727) is a box of this kind paying the lobby's reward, and a loaded
+    // costume is dressed in the lobby's avatar room: all three are the lobby's to fill.
     boxes.ExpectYesAction(registry, GameMessageType::ShowRewardAds, "lobby");
+    ads.ExpectPayout(registry, AdsType::LobbyReward, "lobby");
     registry.Expect("the saved costumes' hook m_EnterAvatarRoom", "lobby",
                     [decks] { return decks->m_EnterAvatarRoom.IsSet(); });
   }

@@ -59,14 +59,7 @@ class LobbyFeature final : public GameFeature {
     boxes.SetYesAction(GameMessageType::VoteAds, [ads] { ads->ShowRewardAds(AdsType::VoteAds); });
     boxes.SetYesAction(GameMessageType::EvaluationAds, [ads] { ads->ShowRewardAds(AdsType::EvaluationAds); });
 
-    const std::string self(kLobbyFeature);
-    for (const AdsType type : {AdsType::LobbyReward, AdsType::VoteAds, AdsType::EvaluationAds}) {
-      ads->ExpectPayout(registry, type, self);
-    }
-    for (const GameMessageType kind :
-         {GameMessageType::ShowRewardAds, GameMessageType::VoteAds, GameMessageType::EvaluationAds}) {
-      boxes.ExpectYesAction(registry, kind, self);
-    }
+    // The voting and the evaluation the lobby opens belong to features of their own.
     registry.Expect("the lobby hook m_OpenVoting", "contest", [lobby] { return lobby->m_OpenVoting.IsSet(); });
     registry.Expect("the lobby hook m_OpenEvaluation", "evaluation",
                     [lobby] { return lobby->m_OpenEvaluation.IsSet(); });

@@ -83,6 +83,7 @@ TEST_F(ShippedScene, AFeatureThatLeavesItsWiringOutIsRefused) {
     std::string_view reported;  // what the others expected of it
   } cases[] = {
       {"lobby", "the Yes action of message box kind 11 is left unset by the feature \"lobby\""},
+      {"lobby", "the payout of advertisement purpose 1 is left unset by the feature \"lobby\""},
       {"economy", "the login hook m_UpdateBuyState is left unset by the feature \"economy\""},
       {"editor", "the answer handler of \"buyitem\" is left unset by the feature \"editor\""},
   };
