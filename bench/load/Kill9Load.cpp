@@ -23,6 +23,7 @@
 #include "server/game/WalletAudit.h"
 #include "server/storage/Storage.h"
 #include "server/storage/StorageError.h"
+#include "support/GuestRequests.h"
 #include "support/RawHttpConnection.h"
 
 namespace cv {
@@ -121,12 +122,6 @@ class Client {
   std::unique_ptr<test::RawHttpConnection> m_connection;
 };
 
-FlatJsonMembers WithKeys(FlatJsonMembers members, const std::string& account, const std::string& key) {
-  members.emplace_back(protocol::kUserIdLoginKey, account);
-  members.emplace_back(protocol::kLoginKey, key);
-  return members;
-}
-
 FlatJsonMembers LoginRequest(const SharedConfig& config, const std::string& device) {
   FlatJsonMembers members = protocol::MakeRequest<protocol::Login>({
       {"GoogleID", device},
@@ -141,9 +136,7 @@ FlatJsonMembers LoginRequest(const SharedConfig& config, const std::string& devi
       {"identifier", config.m_Build.m_Identifier},
       {"buildGUID", config.m_Build.m_BuildGuid},
   });
-  members.emplace_back(protocol::kUserIdLoginKey, std::nullopt);
-  members.emplace_back(protocol::kLoginKey, "-1");
-  return members;
+  return test::WithLoginKeys(std::move(members), std::nullopt, "-1");
 }
 
 // What one device does, step by step; a step that got no answer is tried again after a new login.
@@ -165,23 +158,23 @@ void PlayDevice(Client& client, Journal& journal, const SharedConfig& config, co
     std::optional<Reply> reply;
     std::string line;
     if (step < 5) {
-      reply =
-          client.Call(WithKeys(protocol::MakeRequest<protocol::LobbyAdsReward>({{"UserID", account}}), account, key));
+      reply = client.Call(
+          test::WithLoginKeys(protocol::MakeRequest<protocol::LobbyAdsReward>({{"UserID", account}}), account, key));
       if (reply && reply->m_Code == "1" && reply->m_Fields.size() >= 2) {
         line = "lobbyadsreward " + account + " " + reply->m_Fields[1];
       }
     } else if (step < 5 + static_cast<int>(items.size())) {
       const std::string& item = items[static_cast<std::size_t>(step - 5)];
-      reply = client.Call(WithKeys(
+      reply = client.Call(test::WithLoginKeys(
           protocol::MakeRequest<protocol::BuyItem>({{"UserID", account}, {"Ads", "0"}, {"BuyItemIndex", item}}),
           account, key));
       if (reply && reply->m_Code == "1" && reply->m_Fields.size() >= 2) {
         line = "buyitem " + account + " " + item + " " + reply->m_Fields[1];
       }
     } else {
-      reply = client.Call(
-          WithKeys(protocol::MakeRequest<protocol::SaveCostume>({{"UserID", account}, {"CostumeIndex", costume}}),
-                   account, key));
+      reply = client.Call(test::WithLoginKeys(
+          protocol::MakeRequest<protocol::SaveCostume>({{"UserID", account}, {"CostumeIndex", costume}}), account,
+          key));
       if (reply && reply->m_Code == "1" && reply->m_Fields.size() >= 2) {
         line = "savecostume " + account + " " + reply->m_Fields[1];
       }

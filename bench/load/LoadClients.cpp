@@ -14,6 +14,7 @@
 #include "protocol/RequestBuilder.h"
 #include "server/Throttle.h"
 #include "server/protocol/Answer.h"
+#include "support/GuestRequests.h"
 #include "support/RawHttpConnection.h"
 
 namespace cv {
@@ -49,29 +50,14 @@ struct ClientResult {
 // The form body the client posts, with the login keys its envelope appends.
 std::string RequestBody(const EnvelopeCipher& cipher, protocol::RequestMembers members,
                         std::optional<std::string> account, std::string loginKey) {
-  members.emplace_back(protocol::kUserIdLoginKey, std::move(account));
-  members.emplace_back(protocol::kLoginKey, std::move(loginKey));
-  return FormEncode({{"data", cipher.Seal(WriteFlatJson(members))}});
+  return FormEncode({{"data", cipher.Seal(WriteFlatJson(
+                                  test::WithLoginKeys(std::move(members), std::move(account), std::move(loginKey))))}});
 }
 
 // A device's guest login, as the client sends it at its first start.
 std::string LoginBody(const EnvelopeCipher& cipher, const std::string& device) {
-  const std::string nickname = "NoName" + device.substr(0, 4);
-  return RequestBody(cipher,
-                     protocol::MakeRequest<protocol::Login>({
-                         {"GoogleID", device},
-                         {"GoogleUserNickName", nickname},
-                         {"UserNickName", nickname},
-                         {"companyName", "Corvinelle Games"},
-                         {"installMode", "DeveloperBuild"},
-                         {"productName", "Corvinelle"},
-                         {"platform", "Android"},
-                         {"version", "8.0"},
-                         {"systemLanguage", "Korean"},
-                         {"identifier", "com.corvinelle.game"},
-                         {"buildGUID", "load-tool"},
-                     }),
-                     std::nullopt, "-1");
+  return FormEncode(
+      {{"data", cipher.Seal(WriteFlatJson(test::GuestLogin(device, "NoName" + device.substr(0, 4), "load-tool")))}});
 }
 
 // The fields of an answer's first record ("command?1&f1`f2`...&"); empty when there is none.

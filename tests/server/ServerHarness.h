@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "../support/GuestRequests.h"
 #include "PgTestDatabase.h"
 #include "data/GameTableManager.h"
 #include "platform/crypto/FormEncoding.h"
@@ -83,13 +84,6 @@ protocol::RecordView<FieldList, std::string> Fields(const std::vector<std::strin
 }
 
 // `members` with the login keys the client's envelope appends.
-inline FlatJsonMembers WithLoginKeys(FlatJsonMembers members, std::optional<std::string> account,
-                                     std::string loginKey) {
-  members.emplace_back(protocol::kUserIdLoginKey, std::move(account));
-  members.emplace_back(protocol::kLoginKey, std::move(loginKey));
-  return members;
-}
-
 // The form body the client posts for a request dictionary (login keys already in it).
 inline std::string RequestBody(const FlatJsonMembers& members) {
   return FormEncode({{"data", TestCipher().Seal(WriteFlatJson(members))}});
@@ -97,20 +91,7 @@ inline std::string RequestBody(const FlatJsonMembers& members) {
 
 // A first login of `device` as the client sends it, login keys included.
 inline FlatJsonMembers LoginMembers(const std::string& device, const std::string& nickname) {
-  return WithLoginKeys(protocol::MakeRequest<protocol::Login>({
-                           {"GoogleID", device},
-                           {"GoogleUserNickName", nickname},
-                           {"UserNickName", nickname},
-                           {"companyName", "Corvinelle Games"},
-                           {"installMode", "DeveloperBuild"},
-                           {"productName", "Corvinelle"},
-                           {"platform", "Android"},
-                           {"version", "8.0"},
-                           {"systemLanguage", "Korean"},
-                           {"identifier", "com.corvinelle.game"},
-                           {"buildGUID", "test-build"},
-                       }),
-                       std::nullopt, "-1");
+  return GuestLogin(device, nickname, "test-build");
 }
 
 struct LoginResult {
